@@ -1,0 +1,28 @@
+// The local stand-in for a phone's game service: the identifiers of the unlocked achievements,
+// kept in a file as a JSON array.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace oska {
+
+class Achievements {
+ public:
+  // Reads the file if there is one. A damaged file is logged, and nothing is unlocked.
+  explicit Achievements(std::filesystem::path path);
+
+  // Stores the file at once. Unlocking again changes nothing, but retries a write that failed.
+  void Unlock(std::string_view id);
+  bool IsUnlocked(std::string_view id) const;
+
+ private:
+  std::filesystem::path path_;
+  std::set<std::string, std::less<>> unlocked_;
+  bool is_saved_ = true;
+};
+
+}  // namespace oska

@@ -1,0 +1,35 @@
+// The player's settings: named numbers, kept in a file as one flat JSON object.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace oska {
+
+class Preferences {
+ public:
+  // Reads the file if there is one. A damaged file is logged, and the store starts empty.
+  explicit Preferences(std::filesystem::path path);
+
+  // The fallback stands in for a key that is absent or holds a float.
+  int GetInt(std::string_view key, int fallback = 0) const;
+  void SetInt(std::string_view key, int value);
+  void SetFloat(std::string_view key, float value);
+  void DeleteAll();
+
+  // Writes the file if something changed. After a failure, the next call tries again.
+  void Save();
+
+ private:
+  using Values = std::map<std::string, std::variant<int, float>, std::less<>>;
+
+  std::filesystem::path path_;
+  Values values_;
+  Values saved_;  // what the file holds
+};
+
+}  // namespace oska

@@ -1,0 +1,23 @@
+#include "support/temp_folder.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <string>
+#include <system_error>
+
+namespace oska {
+
+TempFolder::TempFolder() {
+  std::string name = std::filesystem::temp_directory_path() / "oska-XXXXXX";
+  if (mkdtemp(name.data()) == nullptr) {
+    throw std::system_error(errno, std::generic_category(), "Can't create " + name);
+  }
+  path_ = name;
+}
+
+TempFolder::~TempFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+}  // namespace oska

@@ -8,7 +8,10 @@
 
 namespace oska {
 
-// The file's bytes; nothing if it is missing, unreadable or not a regular file.
+// True only if nothing is at the path: a file that can't be read is not absent.
+bool IsAbsent(const std::filesystem::path& path);
+
+// The file's bytes; nothing if it is missing, unreadable, not a regular file, or over 64 MiB.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
 // Creates or replaces the file so that, whenever the process or the power dies, it is either the

@@ -12,6 +12,8 @@ namespace oska {
 
 class Preferences {
  public:
+  using Values = std::map<std::string, std::variant<int, float>, std::less<>>;
+
   // Reads the file if there is one. A damaged file is logged, and the store starts empty.
   explicit Preferences(std::filesystem::path path);
 
@@ -25,8 +27,6 @@ class Preferences {
   void Save();
 
  private:
-  using Values = std::map<std::string, std::variant<int, float>, std::less<>>;
-
   std::filesystem::path path_;
   Values values_;
   Values saved_;  // what the file holds

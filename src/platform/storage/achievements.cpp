@@ -1,0 +1,31 @@
+#include "platform/storage/achievements.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <utility>
+
+#include "platform/base/log.h"
+#include "platform/storage/files.h"
+
+namespace oska {
+
+using nlohmann::json;
+
+Achievements::Achievements(std::filesystem::path path) : path_(std::move(path)) {
+  if (IsAbsent(path_)) return;
+  const json ids = json::parse(ReadFile(path_).value_or(""), nullptr, /*allow_exceptions=*/false);
+  if (ids.is_array() && std::all_of(ids.begin(), ids.end(), std::mem_fn(&json::is_string))) {
+    ids.get_to(unlocked_);
+  } else {
+    Log("Damaged achievements in {}; none is unlocked", path_.string());
+  }
+}
+
+void Achievements::Unlock(std::string_view id) {
+  const bool is_new = unlocked_.emplace(id).second;
+  if (is_new || !is_saved_) is_saved_ = WriteFileAtomically(path_, json(unlocked_).dump(2) + '\n');
+}
+
+bool Achievements::IsUnlocked(std::string_view id) const { return unlocked_.contains(id); }
+
+}  // namespace oska

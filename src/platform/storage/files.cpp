@@ -1,0 +1,102 @@
+#include "platform/storage/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <system_error>
+#include <utility>
+
+#include "platform/base/log.h"
+
+namespace oska {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Larger than any file of the game's, so a larger one is damaged and must not fill the memory.
+constexpr std::uintmax_t kLargestFile = std::uintmax_t{64} << 20;
+constexpr mode_t kFileMode = 0666;
+
+void Check(bool succeeded, const char* step) {
+  if (!succeeded) throw std::system_error(errno, std::generic_category(), step);
+}
+
+// An open file or folder. The standard streams will not do, as they cannot flush to the disk.
+class Descriptor {
+ public:
+  Descriptor(const fs::path& path, int flags)
+      : number_(open(path.c_str(), flags | O_CLOEXEC, kFileMode)) {
+    Check(number_ >= 0, "open");
+  }
+  ~Descriptor() {
+    if (number_ >= 0) close(number_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+
+  void Write(std::string_view bytes) const {
+    while (!bytes.empty()) {
+      const ssize_t count = write(number_, bytes.data(), bytes.size());
+      if (count < 0 && errno == EINTR) continue;
+      Check(count > 0, "write");
+      bytes.remove_prefix(static_cast<std::size_t>(count));
+    }
+  }
+
+  void FlushAndClose() {
+    Check(fsync(number_) == 0, "flush");
+    Check(close(std::exchange(number_, -1)) == 0, "close");
+  }
+
+ private:
+  int number_;
+};
+
+// Makes a rename outlast a power cut. The new file is in place even if this fails.
+void FlushFolderOf(const fs::path& path) {
+  try {
+    Descriptor(path.has_parent_path() ? path.parent_path() : ".", O_RDONLY).FlushAndClose();
+  } catch (const std::system_error& error) {
+    Log("Can't flush the folder of {}: {}", path.string(), error.what());
+  }
+}
+
+}  // namespace
+
+bool IsAbsent(const fs::path& path) {
+  std::error_code error;
+  return !fs::exists(path, error) && !error;
+}
+
+std::optional<std::string> ReadFile(const fs::path& path) {
+  std::error_code error;
+  const std::uintmax_t size = fs::file_size(path, error);
+  if (error || size > kLargestFile) return std::nullopt;
+  std::string bytes(size, '\0');
+  std::ifstream file(path, std::ios::binary);
+  if (!file.read(bytes.data(), std::ssize(bytes))) return std::nullopt;
+  return bytes;
+}
+
+bool WriteFileAtomically(const fs::path& path, std::string_view bytes) {
+  // Always the same name, so that what a killed process left behind does not pile up.
+  const fs::path temporary = path.string() + ".tmp";
+  try {
+    Descriptor file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+    file.Write(bytes);
+    file.FlushAndClose();
+    Check(rename(temporary.c_str(), path.c_str()) == 0, "rename");
+  } catch (const std::system_error& error) {
+    unlink(temporary.c_str());
+    Log("Can't write {}: {}", path.string(), error.what());
+    return false;
+  }
+  FlushFolderOf(path);
+  return true;
+}
+
+}  // namespace oska

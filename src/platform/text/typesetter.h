@@ -12,11 +12,13 @@
 
 namespace oska {
 
+class FontSet;
+
 struct GlyphBitmap {
   int width = 0;
   int height = 0;
-  int left = 0;  // pixels from the pen rightwards to the first column
-  int top = 0;   // pixels from the baseline up to the top of the first row
+  int left = 0;                        // pixels from the pen rightwards to the first column
+  int top = 0;                         // pixels from the baseline up to the top of the first row
   std::vector<std::uint8_t> coverage;  // width by height, top row first
 };
 
@@ -27,7 +29,8 @@ class Typesetter {
 
   // `language` ("English", "Korean", "Chinese" or "Japanese") chooses the regional glyphs and the
   // line breaks. Lines wrap at `width`, which may be infinite. A character that no font has is
-  // logged with a line that starts "Missing glyph".
+  // logged with a line that starts "Missing glyph". An empty text has no lines and no size. Font
+  // files are opened as they are needed; one that cannot be read throws FatalError.
   TextLayout Layout(std::string_view markup, const TextStyle& style, float width,
                     std::string_view language);
 
@@ -36,8 +39,7 @@ class Typesetter {
   GlyphBitmap Rasterize(int face, std::uint32_t index, float pixelSize, float subpixelX);
 
  private:
-  struct Fonts;
-  std::unique_ptr<Fonts> fonts_;
+  std::unique_ptr<FontSet> fonts_;
 };
 
 }  // namespace oska

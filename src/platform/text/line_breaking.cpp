@@ -1,0 +1,111 @@
+#include "platform/text/line_breaking.h"
+
+#include <linebreak.h>
+
+#include <algorithm>
+#include <mutex>
+
+namespace oska {
+namespace {
+
+// A text must fit a box of its own measured width, whatever rounding did to that on the way.
+constexpr float kSlack = 0.01f;
+constexpr float kBalancePrecision = 0.25f;
+
+// Unicode's verdict on a break after each character.
+std::vector<char> UnicodeBreaks(std::span<const StyledCharacter> text, Breaks breaks) {
+  static std::once_flag initialised;
+  std::call_once(initialised, init_linebreak);
+
+  std::vector<utf32_t> codes(text.size());
+  std::ranges::transform(text, codes.begin(), &StyledCharacter::code);
+  std::vector<char> verdicts(text.size());
+  // Only the Chinese rules know opening from closing quotes, and they suit Japanese as well.
+  const char* rules = breaks == Breaks::BetweenCharacters ? "zh" : "en";
+  set_linebreaks_utf32(codes.data(), codes.size(), rules, verdicts.data());
+  return verdicts;
+}
+
+// Where the language is stricter than libunibreak.
+bool LanguageAllowsBreak(char32_t before, char32_t after, Breaks breaks) {
+  constexpr std::u32string_view kNeverFirst =
+      U"—―…～·ーぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ";
+  if (IsSpace(after)) return false;
+  if (IsSpace(before) || before == kZeroWidthSpace) return true;
+  return breaks != Breaks::AtSpacesOnly && kNeverFirst.find(after) == kNeverFirst.npos;
+}
+
+// A word, here, is all from one possible break to the next, with the spaces that follow it.
+std::vector<int> FindWordEnds(std::span<const StyledCharacter> text, Breaks breaks) {
+  const std::vector<char> verdicts = UnicodeBreaks(text, breaks);
+  const int length = static_cast<int>(text.size());
+  std::vector<int> ends;
+  for (int i = 1; i < length; ++i) {
+    if (verdicts[i - 1] != LINEBREAK_NOBREAK &&
+        LanguageAllowsBreak(text[i - 1].code, text[i].code, breaks)) {
+      ends.push_back(i);
+    }
+  }
+  ends.push_back(length);
+  return ends;
+}
+
+// Where to cut a word that is too wide. A line gets one character even if that does not fit.
+int CutWord(const ShapedParagraph& paragraph, int begin, int end, float width) {
+  const float limit = std::max(width, paragraph.Width(begin, begin + 1));
+  int cut = begin + 1;
+  while (cut < end && paragraph.Width(begin, cut + 1) <= limit) ++cut;
+  return cut;
+}
+
+std::vector<int> FillLines(const ShapedParagraph& paragraph, std::span<const int> wordEnds,
+                           float width) {
+  std::vector<int> lineEnds;
+  auto word = wordEnds.begin();
+  for (int begin = 0; word != wordEnds.end(); begin = lineEnds.back()) {
+    int end = begin;
+    while (word != wordEnds.end() && paragraph.Width(begin, *word) <= width) end = *word++;
+    if (end == begin) {
+      end = CutWord(paragraph, begin, *word, width);
+      if (end == *word) ++word;
+    }
+    lineEnds.push_back(end);
+  }
+  return lineEnds;
+}
+
+float WidestWord(const ShapedParagraph& paragraph, std::span<const int> wordEnds) {
+  float widest = 0;
+  int begin = 0;
+  for (const int end : wordEnds) {
+    widest = std::max(widest, paragraph.Width(begin, end));
+    begin = end;
+  }
+  return widest;
+}
+
+// The least width that costs no further line and cuts no further word.
+float BalancedWidth(const ShapedParagraph& paragraph, std::span<const int> wordEnds, float width) {
+  const std::size_t lineCount = FillLines(paragraph, wordEnds, width).size();
+  float least = WidestWord(paragraph, wordEnds);
+  while (width - least > kBalancePrecision) {
+    const float middle = (least + width) / 2;
+    (FillLines(paragraph, wordEnds, middle).size() > lineCount ? least : width) = middle;
+  }
+  return width;
+}
+
+}  // namespace
+
+std::vector<int> BreakLines(const ShapedParagraph& paragraph, float width, Breaks breaks,
+                            Wrap wrap) {
+  const int length = static_cast<int>(paragraph.text.size());
+  width += kSlack;
+  if (length == 0 || paragraph.Width(0, length) <= width) return {length};
+
+  const std::vector<int> wordEnds = FindWordEnds(paragraph.text, breaks);
+  if (wrap == Wrap::Balance) width = BalancedWidth(paragraph, wordEnds, width);
+  return FillLines(paragraph, wordEnds, width);
+}
+
+}  // namespace oska

@@ -1,0 +1,130 @@
+#!/usr/bin/python3
+"""Cuts Debian's fonts down to the characters that the game shows, into assets/fonts/.
+
+Run it whenever a text in assets/text/ changes. With no arguments it bakes every font; otherwise
+the ones named, such as `sans` or `serif_ja`. Needs hb-subset (libharfbuzz-bin), fontTools and
+the font packages named below.
+"""
+
+import json
+import shutil
+import subprocess
+import sys
+from dataclasses import dataclass
+from pathlib import Path
+
+from fontTools.ttLib import TTFont
+
+ASSETS = Path(__file__).resolve().parent.parent / "assets"
+FONTS = ASSETS / "fonts"
+SYSTEM_FONTS = Path("/usr/share/fonts")
+
+PACKAGES = ["fonts-cabin", "fonts-vollkorn", "fonts-courier-prime", "fonts-noto-cjk"]
+
+LATIN_FONTS = {
+    "sans.otf": "opentype/cabin/Cabin-Regular.otf",
+    "bold.otf": "opentype/cabin/Cabin-Bold.otf",
+    "serif.ttf": "truetype/vollkorn/Vollkorn-Regular.ttf",
+    "typewriter.otf": "opentype/courier-prime/Courier Prime.otf",
+}
+CJK_COLLECTIONS = {
+    "sans": "opentype/noto/NotoSansCJK-Regular.ttc",
+    "bold": "opentype/noto/NotoSansCJK-Bold.ttc",
+    "serif": "opentype/noto/NotoSerifCJK-Regular.ttc",
+}
+# For each language: its face in a collection, and the names that it must be able to write.
+REGIONS = {"ja": (0, "日本語"), "ko": (1, "한국어"), "zh": (2, "简体中文奥斯卡灯塔")}
+
+ASCII = set(map(chr, range(0x20, 0x7F)))
+LATIN_1 = ASCII | set(map(chr, range(0xA0, 0x100)))
+# Also in the CJK fonts, which lend the arrows and have full-width forms of the rest.
+MARKS = set("‐–—―‘’‚“”„†•…‹›′″€™−·×←↑→↓")
+CJK_MARKS = set("\u3000、。，．：；！？（）「」『』【】《》〈〉・ーッ〜～")
+
+# No Latin ligatures: players count letters. In the CJK fonts, ccmp joins two dashes into one.
+LATIN_FEATURES = "kern,lnum"
+CJK_FEATURES = "ccmp,fwid"
+
+COPYRIGHT_AND_LICENCE_NAMES = "0,13,14"
+FAMILY_NAME, STYLE_NAME, FULL_NAME, POSTSCRIPT_NAME = 1, 2, 4, 6
+
+
+@dataclass
+class Subset:
+    file: Path
+    source: Path
+    characters: set
+    features: str
+    face: int = 0
+
+
+def characters_of(language):
+    """Every character in a language's texts; none while it has no translation."""
+    path = ASSETS / "text" / f"{language}.json"
+    if not path.exists():
+        return set()
+    # Written out again, so that escapes such as \\u3042 count as the characters they stand for.
+    return set(json.dumps(json.loads(path.read_text(encoding="utf-8")), ensure_ascii=False))
+
+
+def subsets():
+    for file, source in LATIN_FONTS.items():
+        yield Subset(FONTS / file, SYSTEM_FONTS / source, LATIN_1 | MARKS, LATIN_FEATURES)
+
+    # A language's name stays out of the other regions' fonts, so that it keeps its own forms.
+    all_names = set("".join(names for _, names in REGIONS.values()))
+    shared = MARKS | CJK_MARKS | (characters_of("en") - all_names)
+    for language, (face, names) in REGIONS.items():
+        characters = (shared | set(names) | characters_of(language)) - ASCII
+        for style, source in CJK_COLLECTIONS.items():
+            file = FONTS / f"{style}_{language}.otf"
+            yield Subset(file, SYSTEM_FONTS / source, characters, CJK_FEATURES, face)
+
+
+def cut(subset):
+    codes = ",".join(f"{ord(character):x}" for character in sorted(subset.characters))
+    subprocess.run(
+        ["hb-subset", f"--font-file={subset.source}", f"--face-index={subset.face}",
+         f"--unicodes={codes}", f"--layout-features={subset.features}",
+         f"--name-IDs={COPYRIGHT_AND_LICENCE_NAMES}", "--drop-tables+=BASE,VORG,vhea,vmtx",
+         "--no-hinting", "--desubroutinize", "--notdef-outline", f"--output-file={subset.file}"],
+        check=True)
+
+
+def rename(file):
+    """A subset is a modified font, which the Open Font License bars from using a reserved name."""
+    family = "Oska " + file.stem.replace("_", " ").title()
+    postscript = family.replace(" ", "")
+    font = TTFont(file, recalcTimestamp=False, recalcBBoxes=False)
+    names = {FAMILY_NAME: family, STYLE_NAME: "Regular", FULL_NAME: family,
+             POSTSCRIPT_NAME: postscript}
+    for name_id, name in names.items():
+        font["name"].setName(name, name_id, platformID=3, platEncID=1, langID=0x409)
+    if "CFF " in font:
+        outlines = font["CFF "].cff
+        top = outlines.topDictIndex[0]
+        outlines.fontNames = [postscript]
+        top.FamilyName = top.FullName = family
+    font.save(file)
+
+
+def copy_licences():
+    folder = FONTS / "licences"
+    folder.mkdir(parents=True, exist_ok=True)
+    for package in PACKAGES:
+        shutil.copyfile(f"/usr/share/doc/{package}/copyright", folder / f"{package}.txt")
+
+
+def main(names):
+    known = {subset.file.stem: subset for subset in subsets()}
+    if unknown := set(names) - set(known):
+        sys.exit(f"No such font: {', '.join(sorted(unknown))}")
+    copy_licences()
+    for name in names or known:
+        cut(known[name])
+        rename(known[name].file)
+        print(f"{known[name].file.name}: {known[name].file.stat().st_size // 1024} KB")
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])

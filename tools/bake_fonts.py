@@ -33,7 +33,7 @@ CJK_COLLECTIONS = {
     "serif": "opentype/noto/NotoSerifCJK-Regular.ttc",
 }
 # For each language: its face in a collection, and the names that it must be able to write.
-REGIONS = {"ja": (0, "日本語"), "ko": (1, "한국어"), "zh": (2, "简体中文奥斯卡灯塔")}
+REGIONS = {"ja": (0, ["日本語"]), "ko": (1, ["한국어"]), "zh": (2, ["简体中文", "奥斯卡灯塔"])}
 
 ASCII = set(map(chr, range(0x20, 0x7F)))
 LATIN_1 = ASCII | set(map(chr, range(0xA0, 0x100)))
@@ -59,23 +59,28 @@ class Subset:
 
 
 def characters_of(language):
-    """Every character in a language's texts; none while it has no translation."""
+    """Every character in a language's texts, apart from the names in REGIONS.
+
+    Those stay out of the other regions' fonts, so that they are always drawn in their own forms.
+    """
     path = ASSETS / "text" / f"{language}.json"
     if not path.exists():
         return set()
     # Written out again, so that escapes such as \\u3042 count as the characters they stand for.
-    return set(json.dumps(json.loads(path.read_text(encoding="utf-8")), ensure_ascii=False))
+    text = json.dumps(json.loads(path.read_text(encoding="utf-8")), ensure_ascii=False)
+    for _, names in REGIONS.values():
+        for name in names:
+            text = text.replace(name, "")
+    return set(text)
 
 
 def subsets():
     for file, source in LATIN_FONTS.items():
         yield Subset(FONTS / file, SYSTEM_FONTS / source, LATIN_1 | MARKS, LATIN_FEATURES)
 
-    # A language's name stays out of the other regions' fonts, so that it keeps its own forms.
-    all_names = set("".join(names for _, names in REGIONS.values()))
-    shared = MARKS | CJK_MARKS | (characters_of("en") - all_names)
+    shared = MARKS | CJK_MARKS | characters_of("en")
     for language, (face, names) in REGIONS.items():
-        characters = (shared | set(names) | characters_of(language)) - ASCII
+        characters = (shared | set("".join(names)) | characters_of(language)) - ASCII
         for style, source in CJK_COLLECTIONS.items():
             file = FONTS / f"{style}_{language}.otf"
             yield Subset(file, SYSTEM_FONTS / source, characters, CJK_FEATURES, face)

@@ -1,0 +1,1 @@
+"""The game's audio workshop: effects, mastering and measuring."""

@@ -1,0 +1,106 @@
+#include "platform/storage/files.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <random>
+#include <thread>
+
+#include "support/full_disk.h"
+#include "support/logged_lines.h"
+#include "support/temp_folder.h"
+
+namespace oska {
+namespace {
+
+using testing::AnyOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class FilesTest : public testing::Test {
+ protected:
+  auto FileCount() const {
+    return std::distance(std::filesystem::directory_iterator(folder.path()), {});
+  }
+
+  // Returns once the new process is about to save for the first time.
+  pid_t StartSavingForever() const {
+    int ready[2];
+    if (pipe(ready) != 0) return -1;
+    const pid_t saver = fork();
+    close(ready[1]);  // the read below ends when both processes have done this
+    if (saver == 0) {
+      while (WriteFileAtomically(path, second) && WriteFileAtomically(path, first)) continue;
+      _exit(1);
+    }
+    char nothing = 0;
+    EXPECT_EQ(read(ready[0], &nothing, 1), 0);
+    close(ready[0]);
+    return saver;
+  }
+
+  TempFolder folder;
+  std::filesystem::path path = folder.path() / "save.dat";
+  std::string first = std::string(3000, '\0');
+  std::string second = std::string(2000, '\n');
+  LoggedLines log;
+};
+
+TEST_F(FilesTest, TellsAbsentEmptyAndUnreadableApart) {
+  EXPECT_TRUE(IsAbsent(path));
+  EXPECT_EQ(ReadFile(path), std::nullopt);
+
+  ASSERT_TRUE(WriteFileAtomically(path, ""));
+  EXPECT_EQ(ReadFile(path), "");
+
+  std::filesystem::resize_file(path, 1 << 30);
+  EXPECT_FALSE(ReadFile(path).has_value());
+
+  EXPECT_FALSE(IsAbsent(folder.path()));
+  EXPECT_EQ(ReadFile(folder.path()), std::nullopt);
+}
+
+TEST_F(FilesTest, WriteThatFailsHalfWayKeepsTheOldFile) {
+  ASSERT_TRUE(WriteFileAtomically(path, first));
+  {
+    const FullDisk full(second.size() / 2);
+    EXPECT_FALSE(WriteFileAtomically(path, second));
+  }
+  EXPECT_EQ(ReadFile(path), first);
+  EXPECT_EQ(FileCount(), 1);
+  EXPECT_THAT(log.Take(), ElementsAre(HasSubstr(path.string())));
+
+  EXPECT_TRUE(WriteFileAtomically(path, second));
+  EXPECT_EQ(ReadFile(path), second);
+}
+
+TEST_F(FilesTest, ReportsAFailureToOpenOrToRename) {
+  EXPECT_FALSE(WriteFileAtomically(folder.path() / "missing/save.dat", first));
+  std::filesystem::create_directory(path);
+  EXPECT_FALSE(WriteFileAtomically(path, first));
+  EXPECT_THAT(log.Take(), ElementsAre(HasSubstr(": open"), HasSubstr(": rename")));
+  EXPECT_EQ(FileCount(), 1);
+}
+
+TEST_F(FilesTest, KilledSaverLeavesTheOldFileOrTheNewOne) {
+  ASSERT_TRUE(WriteFileAtomically(path, first));
+  std::mt19937 random(1);
+  for (int round = 0; round < 500; ++round) {
+    const pid_t saver = StartSavingForever();
+    ASSERT_GT(saver, 0);
+    std::this_thread::sleep_for(std::chrono::microseconds(random() % 3000));
+    kill(saver, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(saver, &status, 0), saver);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "a save failed in round " << round;
+    ASSERT_THAT(ReadFile(path), AnyOf(first, second)) << "in round " << round;
+  }
+  EXPECT_LE(FileCount(), 2);
+}
+
+}  // namespace
+}  // namespace oska

@@ -22,6 +22,8 @@ class Level(NamedTuple):
 
 MUSIC_VOLUME = 0.125
 
+FILM = Level(0.5, -30.5)  # a sound track, measured as a track is
+
 TRACKS = {
     "track_0": Level(MUSIC_VOLUME, -31.5, loops=True),
     "track_1": Level(MUSIC_VOLUME, -32.5),

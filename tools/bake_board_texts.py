@@ -1,0 +1,130 @@
+#!/usr/bin/python3
+"""Lays out the English pages and credit pages for the letter board.
+
+Reads assets/text/en.json and writes assets/text/cipher.json; with --check it writes nothing and
+fails if that file is stale. The board fills its rows by count alone, so every row is padded here
+with blank cards ("/"). A space takes no card, "&" brackets a key word and "#" starts a secret page.
+"""
+
+import functools
+import json
+import re
+import sys
+from pathlib import Path
+from typing import NamedTuple
+
+ASSETS = Path(__file__).resolve().parent.parent / "assets"
+ENGLISH = ASSETS / "text/en.json"
+BOARD_TEXTS = ASSETS / "text/cipher.json"
+PUZZLES = ASSETS / "puzzles.json"
+
+PAGE_TERM = re.compile(r"CHA(\d+)_(\d+)")
+CREDIT_TERM = re.compile(r"CREDITS_[1-7]")
+KEY_WORD_TAG = re.compile(r"<color=#48a1fc>|</color>")
+MARKS = "?!.,'\"—-:;"
+STRANGER = re.compile(f"[^A-Z& {re.escape(MARKS)}]")
+
+# A row that ends one sentence and starts the next costs as much as one with nine cards to spare.
+RUN_ON_COST = 81
+
+
+class Board(NamedTuple):
+    rows: int
+    columns: int
+    gaps: int  # More word gaps than this push a row out of the frame.
+
+
+SHORT = Board(rows=5, columns=12, gaps=5)
+LONG = Board(rows=7, columns=16, gaps=6)
+
+
+def count_cards(text):
+    return sum(symbol not in " &#" for symbol in text)
+
+
+def count_marks(text):
+    return sum(symbol in MARKS for symbol in text)
+
+
+def wrap(words, board, separator, indent_at):
+    """The most even rows that fit the board, or None. A row that starts with word number n has
+    indent_at(n) blank cards before it."""
+
+    @functools.cache
+    def best(start, rows_left):
+        if start == len(words):
+            return 0, ()
+        choices = []
+        last_end = min(start + board.gaps + 1, len(words)) if rows_left else start
+        for end in range(start + 1, last_end + 1):
+            row = "/" * indent_at(start) + separator.join(words[start:end])
+            spare = board.columns - count_cards(row)
+            if spare >= 0 and (rest := best(end, rows_left - 1)):
+                run_ons = sum(word[-1] in ".?!" for word in words[start : end - 1])
+                choices.append((spare**2 + RUN_ON_COST * run_ons + rest[0], (row, *rest[1])))
+        return min(choices, default=None)
+
+    found = best(0, board.rows)
+    return found and found[1]
+
+
+def plain_rows(words, board):
+    return wrap(words, board, " ", lambda start: 0)
+
+
+def secret_rows(words, board):
+    """Enciphering drops every mark and so pulls the later cards back. A row indented by at least
+    the number of marks above it keeps its words whole in both views. One margin for all rows looks
+    best; where that is too wide, the rows step in."""
+    marks_before = [count_marks("".join(words[:start])) for start in range(len(words))]
+    for margin in range(marks_before[-1], -1, -1):
+        if rows := wrap(words, board, " ", lambda start: max(margin, marks_before[start])):
+            return rows
+    return None
+
+
+def credit_rows(words, board):
+    """Centred, with blank cards between the words: in the credits, cards do not slide apart."""
+    rows = wrap(words, board, "/", lambda start: 0)
+    return rows and ["/" * ((board.columns - count_cards(row)) // 2) + row for row in rows]
+
+
+def lay_out(term, text, make_rows):
+    """Fills the smallest board that holds the text. Padding it to the last card keeps a long page
+    on the long board when it is enciphered."""
+    symbols = KEY_WORD_TAG.sub("&", text).upper()
+    if stranger := STRANGER.search(symbols):
+        sys.exit(f"{term}: the board has no card for {stranger[0]!r}")
+    for board in SHORT, LONG:
+        if rows := make_rows(symbols.split(), board):
+            above = (board.rows - len(rows)) // 2
+            rows = [""] * above + list(rows) + [""] * (board.rows - len(rows) - above)
+            return " ".join(row + "/" * (board.columns - count_cards(row)) for row in rows)
+    sys.exit(f"{term}: too long for the board")
+
+
+def board_texts(english, secret_pages):
+    texts = {}
+    for term, text in english.items():
+        if CREDIT_TERM.fullmatch(term):
+            texts[term] = lay_out(term, text, credit_rows)
+        elif page := PAGE_TERM.fullmatch(term):
+            if int(page[2]) in secret_pages[int(page[1])]:
+                texts[term] = "#" + lay_out(term, text, secret_rows)
+            else:
+                texts[term] = lay_out(term, text, plain_rows)
+    return texts
+
+
+def main():
+    english = json.loads(ENGLISH.read_text(encoding="utf-8"))
+    secret_pages = json.loads(PUZZLES.read_text(encoding="utf-8"))["secret_pages"]
+    baked = json.dumps(board_texts(english, secret_pages), indent=2, ensure_ascii=False) + "\n"
+    if "--check" not in sys.argv[1:]:
+        BOARD_TEXTS.write_text(baked, encoding="utf-8")
+    elif BOARD_TEXTS.read_text(encoding="utf-8") != baked:
+        sys.exit(f"{BOARD_TEXTS.name} is stale: run tools/{Path(__file__).name}")
+
+
+if __name__ == "__main__":
+    main()

@@ -24,8 +24,8 @@ KEY_WORD_TAG = re.compile(r"<color=#48a1fc>|</color>")
 MARKS = "?!.,'\"—-:;"
 STRANGER = re.compile(f"[^A-Z& {re.escape(MARKS)}]")
 
-# A row that ends one sentence and starts the next costs as much as one with nine cards to spare.
-RUN_ON_COST = 81
+# High enough that a sentence starts a new row whenever the board has room for it.
+RUN_ON_COST = 256
 
 
 class Board(NamedTuple):

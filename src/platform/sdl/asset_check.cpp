@@ -1,0 +1,62 @@
+#include "platform/sdl/asset_check.h"
+
+#include <array>
+
+#include "platform/base/fatal_error.h"
+#include "platform/sdl/draw/picture_file.h"
+#include "platform/sdl/film/ogg_packets.h"
+#include "platform/sdl/film/theora_file.h"
+#include "platform/sdl/sound/vorbis_file.h"
+#include "platform/storage/files.h"
+
+namespace oska {
+namespace {
+
+void CheckPng(const std::filesystem::path& file) { LoadSurface(file); }
+
+void CheckJpeg(const std::filesystem::path& file) {
+  LoadSurface(file);
+  // The decoder fills the rest of a short file with grey, and says nothing.
+  constexpr std::string_view kEndMarker = "\xff\xd9";
+  if (!ReadFile(file).value_or("").ends_with(kEndMarker)) throw FatalError("it ends too soon");
+}
+
+void CheckSound(const std::filesystem::path& file) {
+  ReadOggPackets(file, "\x01vorbis", [](ogg_packet&) {});
+  VorbisFile sound(file);
+  std::array<StereoSample, 4096> block;
+  std::size_t decoded = 0;
+  while (const std::size_t count = sound.Read(block)) decoded += count;
+  if (decoded == 0 || decoded < sound.SampleCount()) throw FatalError("its sound ends too soon");
+}
+
+void CheckFilm(const std::filesystem::path& file) {
+  TheoraFile film(file);
+  for (int frame = 0; frame < film.FrameCount(); ++frame) {
+    if (!film.DecodeUpTo(frame)) throw FatalError("frame " + std::to_string(frame) + " is damaged");
+  }
+  CheckSound(file);
+}
+
+struct Check {
+  std::string_view extension;
+  void (*run)(const std::filesystem::path&);
+};
+
+constexpr Check kChecks[] = {
+    {".png", CheckPng}, {".jpg", CheckJpeg}, {".ogg", CheckSound}, {".ogv", CheckFilm}};
+
+}  // namespace
+
+std::optional<std::string> FindFault(const std::filesystem::path& file) {
+  const auto* check = std::ranges::find(kChecks, file.extension().string(), &Check::extension);
+  if (check == std::end(kChecks)) return "it is no picture, sound or film";
+  try {
+    check->run(file);
+  } catch (const FatalError& fault) {
+    return fault.what();
+  }
+  return std::nullopt;
+}
+
+}  // namespace oska

@@ -1,0 +1,98 @@
+#include "platform/sdl/draw/painter.h"
+
+#include "platform/sdl/film/theora_film.h"
+
+namespace oska {
+namespace {
+
+template <class Command>
+int CountOf(const DrawList& frame) {
+  return static_cast<int>(std::ranges::count_if(
+      frame, [](const DrawCommand& command) { return std::holds_alternative<Command>(command); }));
+}
+
+}  // namespace
+
+bool Painter::Paint(const DrawList& frame, const Viewport& viewport, Typesetter& typesetter) {
+  if (viewport == viewport_ && frame == shown_) return false;
+  ReleaseUnusedTextures(frame, viewport);
+  viewport_ = viewport;
+  drawCalls_ = 0;
+  blursAhead_ = CountOf<BlurPass>(frame);
+  beforeBlur_ = nullptr;
+
+  device_.BeginFrame(viewport);
+  const std::span<const DrawStep> steps = batcher_.Build(frame, viewport.FromCanvas(), typesetter);
+  BeginLayer();
+  for (const DrawStep& step : steps) std::visit([this](const auto& each) { Draw(each); }, step);
+  device_.EndFrame();
+  shown_ = frame;
+  return true;
+}
+
+void Painter::ReleaseUnusedTextures(const DrawList& frame, const Viewport& viewport) {
+  if (CountOf<BlurPass>(frame) == 0 || viewport.size != viewport_.size) {
+    layers_ = {};
+    blur_.reset();
+  }
+  if (CountOf<FilmFrame>(frame) == 0) {
+    filmFrame_ = {};
+    filmTexture_.reset();
+  }
+}
+
+void Painter::BeginLayer() {
+  layer_ = nullptr;
+  if (blursAhead_ > 0) {
+    std::unique_ptr<Texture>& layer = layers_[static_cast<std::size_t>(blursAhead_ - 1) % 2];
+    if (!layer) layer = device_.NewTarget(viewport_.size);
+    layer_ = layer.get();
+  }
+  device_.BeginTarget(layer_, kBlackPixel);
+}
+
+void Painter::Draw(const Batch& batch) {
+  device_.Draw(*batch.texture, batch.patches);
+  ++drawCalls_;
+}
+
+void Painter::Draw(const BlurPass& pass) {
+  if (!blur_) blur_.emplace(device_, viewport_.size);
+  beforeBlur_ = layer_;
+  const Texture& blurred = blur_->Apply(*beforeBlur_);
+  drawCalls_ += blur_->DrawCalls();
+
+  --blursAhead_;
+  BeginLayer();
+  if (pass.tint.a < 1) DrawWhole(*beforeBlur_);
+  DrawWhole(blurred, pass.tint);
+}
+
+void Painter::Draw(const SharpWindow& window) {
+  const Rect onCanvas = window.area.Intersection(kCanvas);
+  if (!beforeBlur_ || onCanvas.IsEmpty()) return;
+  const Rect area = viewport_.FromCanvas()(onCanvas);
+  Draw(Batch{beforeBlur_, {UprightPatch(area, area)}});
+}
+
+void Painter::Draw(const FilmFrame& frame) {
+  if (!frame.film) return;
+  if (frame != filmFrame_) {
+    // Back ends open no other kind of film.
+    const Bitmap& picture = static_cast<TheoraFilm&>(*frame.film).PictureOf(frame.frameNumber);
+    if (filmTexture_ && filmTexture_->Size() == picture.Size()) {
+      filmTexture_->Paste(picture, {});
+    } else {
+      filmTexture_ = device_.NewTexture(picture);
+    }
+    filmFrame_ = frame;
+  }
+  DrawWhole(*filmTexture_);
+}
+
+void Painter::DrawWhole(const Texture& texture, Color tint) {
+  device_.Stretch(texture, viewport_.size.Bounds(), ToPixel(tint));
+  ++drawCalls_;
+}
+
+}  // namespace oska

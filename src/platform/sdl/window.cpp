@@ -1,0 +1,86 @@
+#include "platform/sdl/window.h"
+
+#include <fmt/format.h>
+
+#include "platform/base/fatal_error.h"
+#include "platform/base/log.h"
+#include "platform/sdl/draw/gpu_device.h"
+#include "platform/sdl/draw/picture_file.h"
+#include "platform/sdl/draw/software_device.h"
+
+namespace oska {
+namespace {
+
+constexpr PixelSize kFirstSize{1280, 720};
+constexpr PixelSize kLeastSize{480, 270};
+
+constexpr std::pair<const char*, const char*> kHints[] = {
+    {SDL_HINT_TOUCH_MOUSE_EVENTS, "0"},       {SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1"},
+    {SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1"}, {SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0"},
+    {SDL_HINT_WINDOWS_DPI_SCALING, "1"},
+};
+
+Subsystem StartVideo() {
+  for (const auto& [name, value] : kHints) SDL_SetHint(name, value);
+#ifdef __LINUX__
+  // Left to choose, SDL ends up on a driver that shows nothing, and the game would run unseen.
+  // Wayland, where it cannot be, prints a complaint of its own.
+  SDL_SetHint(SDL_HINT_VIDEODRIVER,
+              SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,KMSDRM" : "x11,KMSDRM");
+#endif
+  return Subsystem(SDL_INIT_VIDEO);
+}
+
+SdlPtr<SDL_Window> OpenWindow(const std::string& title) {
+  // Without OpenGL from the start, the renderer would close the window and open another.
+  for (const Uint32 graphics : {Uint32{SDL_WINDOW_OPENGL}, Uint32{0}}) {
+    SdlPtr<SDL_Window> window(SDL_CreateWindow(
+        title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kFirstSize.width,
+        kFirstSize.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | graphics));
+    if (window) return window;
+  }
+  throw FatalError(fmt::format("Cannot open a window: {}", SDL_GetError()));
+}
+
+}  // namespace
+
+Window::Window(const std::string& title, const std::filesystem::path& iconFile)
+    : video_(StartVideo()) {
+  if (!video_.IsRunning()) {
+    throw FatalError(fmt::format("No display to open a window on: {}", SDL_GetError()));
+  }
+  window_ = OpenWindow(title);
+  SDL_SetWindowMinimumSize(Handle(), kLeastSize.width, kLeastSize.height);
+  SDL_StopTextInput();  // or an input method would take keys for itself
+  SDL_SetWindowIcon(Handle(), LoadSurface(iconFile).get());
+
+  device_ = NewGpuDevice(*window_);
+  if (!device_) {
+    Log("No graphics driver, so the game is drawn in software");
+    device_ = std::make_unique<SoftwareDevice>(
+        [this](Bitmap& frame, PixelPoint corner) { ShowSoftwareFrame(frame, corner); });
+  }
+}
+
+PixelSize Window::Size() const {
+  PixelSize size;
+  SDL_GetWindowSize(Handle(), &size.width, &size.height);
+  return size;
+}
+
+PixelSize Window::SizeInPixels() const {
+  PixelSize size;
+  SDL_GetWindowSizeInPixels(Handle(), &size.width, &size.height);
+  return size;
+}
+
+void Window::ShowSoftwareFrame(Bitmap& frame, PixelPoint corner) {
+  SDL_Surface* screen = SDL_GetWindowSurface(Handle());
+  if (!screen) return;
+  SDL_Rect place{corner.x, corner.y, 0, 0};
+  SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
+  SDL_BlitSurface(ViewAsSurface(frame).get(), nullptr, screen, &place);
+  SDL_UpdateWindowSurface(Handle());
+}
+
+}  // namespace oska

@@ -1,0 +1,34 @@
+// The system's window, and the device that draws in it.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/sdl/draw/device.h"
+#include "platform/sdl/handles.h"
+
+namespace oska {
+
+class Window {
+ public:
+  // Throws FatalError when there is no display.
+  Window(const std::string& title, const std::filesystem::path& iconFile);
+
+  SDL_Window* Handle() const { return window_.get(); }
+  Device& GetDevice() const { return *device_; }
+
+  // As the system counts it; a dense screen has more pixels.
+  PixelSize Size() const;
+  PixelSize SizeInPixels() const;
+  bool HasFlag(SDL_WindowFlags flag) const { return (SDL_GetWindowFlags(Handle()) & flag) != 0; }
+
+ private:
+  void ShowSoftwareFrame(Bitmap& frame, PixelPoint corner);
+
+  Subsystem video_;
+  SdlPtr<SDL_Window> window_;
+  std::unique_ptr<Device> device_;
+};
+
+}  // namespace oska

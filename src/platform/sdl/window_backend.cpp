@@ -1,0 +1,119 @@
+#include "platform/sdl/window_backend.h"
+
+#include <thread>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+#include "platform/base/fatal_error.h"
+#include "platform/base/log.h"
+#include "platform/sdl/draw/painter.h"
+#include "platform/sdl/film/theora_film.h"
+#include "platform/sdl/sound/speaker.h"
+#include "platform/sdl/window.h"
+
+namespace oska {
+namespace {
+
+constexpr int kUsualFrameRate = 60;
+constexpr float kLongestFrameSeconds = 0.1f;
+
+// Once it has freed one decoded picture, glibc would keep the memory of all later ones for itself.
+void ReturnLargeBlocksToSystem() {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+}
+
+}  // namespace
+
+WindowBackend::WindowBackend(const std::string& title, const std::filesystem::path& iconFile)
+    : window_(std::make_unique<Window>(title, iconFile)) {
+  ReturnLargeBlocksToSystem();
+  SetTargetFrameRate(kUsualFrameRate);
+}
+
+WindowBackend::~WindowBackend() = default;
+
+float WindowBackend::WaitForNextFrame() {
+  // A late frame is not made up for by hurrying the next ones.
+  nextFrame_ = std::max(nextFrame_ + framePeriod_, Clock::now());
+  std::this_thread::sleep_until(nextFrame_);
+
+  const Clock::time_point now = Clock::now();
+  const float seconds = std::chrono::duration<float>(now - lastFrame_).count();
+  lastFrame_ = now;
+  if (speaker_) speaker_->Advance(seconds);
+  return std::min(seconds, kLongestFrameSeconds);
+}
+
+std::filesystem::path WindowBackend::DataFolder() const {
+  const SdlPtr<char> folder(SDL_GetPrefPath("", "oska"));
+  if (!folder) throw FatalError(fmt::format("No folder to save in: {}", SDL_GetError()));
+  return folder.get();
+}
+
+std::vector<InputEvent> WindowBackend::PollEvents() {
+  for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+    input_.Read(event, window_->Size());
+    RestoreScreenAfter(event);
+  }
+  SDL_ShowCursor(wantsPointerHidden_ && !input_.IsUsingMouse() ? SDL_DISABLE : SDL_ENABLE);
+  return input_.TakeEvents();
+}
+
+void WindowBackend::RestoreScreenAfter(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+    case SDL_APP_LOWMEMORY: painter_.reset(); break;
+    // Uncovered, resized, restored, on another screen: none is frequent enough to tell apart.
+    case SDL_WINDOWEVENT:
+    case SDL_APP_DIDENTERFOREGROUND:
+      if (painter_) painter_->Invalidate();
+      break;
+    default: break;
+  }
+}
+
+void WindowBackend::Present(const DrawList& frame, Typesetter& typesetter) {
+  if (!painter_) painter_ = std::make_unique<Painter>(window_->GetDevice());
+  painter_->Paint(frame, Viewport::Letterboxed(window_->SizeInPixels()), typesetter);
+}
+
+void WindowBackend::ReleaseSceneAssets() { painter_.reset(); }
+
+std::unique_ptr<Voice> WindowBackend::NewVoice() {
+  if (!speaker_) speaker_ = std::make_unique<Speaker>();
+  return speaker_->NewVoice();
+}
+
+std::shared_ptr<Film> WindowBackend::OpenFilm(const std::filesystem::path& file) {
+  return TheoraFilm::Open(file, NewVoice());
+}
+
+void WindowBackend::SetTargetFrameRate(int framesPerSecond) {
+  const Clock::duration second = std::chrono::seconds(1);
+  framePeriod_ = second / (framesPerSecond > 0 ? framesPerSecond : kUsualFrameRate);
+}
+
+bool WindowBackend::IsFullScreen() const { return window_->HasFlag(SDL_WINDOW_FULLSCREEN); }
+
+void WindowBackend::SetFullScreen() {
+  SDL_SetWindowFullscreen(window_->Handle(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void WindowBackend::SetWindowed(int width, int height) {
+  SDL_SetWindowFullscreen(window_->Handle(), 0);
+  if (window_->Size() == PixelSize{width, height}) return;
+  SDL_RestoreWindow(window_->Handle());
+  SDL_SetWindowSize(window_->Handle(), width, height);
+  SDL_SetWindowPosition(window_->Handle(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+void WindowBackend::OpenUrl(const std::string& url) {
+  if (SDL_OpenURL(url.c_str()) != 0) Log("Cannot open {}: {}", url, SDL_GetError());
+}
+
+}  // namespace oska

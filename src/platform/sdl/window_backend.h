@@ -1,0 +1,57 @@
+// The back end that players get: a window, the sound device, and the real clock.
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/sdl/input_translator.h"
+
+namespace oska {
+
+class Painter;
+class Speaker;
+class Window;
+
+class WindowBackend final : public Backend {
+ public:
+  // Throws FatalError when there is no display, or no icon.
+  WindowBackend(const std::string& title, const std::filesystem::path& iconFile);
+  ~WindowBackend() override;
+
+  // Sleeps until the next frame is due. Returns the seconds since the last one, but never so many
+  // that a stall would make the game leap.
+  float WaitForNextFrame();
+
+  std::filesystem::path DataFolder() const override;
+  std::vector<InputEvent> PollEvents() override;
+  void Present(const DrawList& frame, Typesetter& typesetter) override;
+  void ReleaseSceneAssets() override;
+  std::unique_ptr<Voice> NewVoice() override;
+  std::shared_ptr<Film> OpenFilm(const std::filesystem::path& file) override;
+  void SetTargetFrameRate(int framesPerSecond) override;
+  bool IsFullScreen() const override;
+  void SetFullScreen() override;
+  void SetWindowed(int width, int height) override;
+  void HideSystemPointer() override { wantsPointerHidden_ = true; }
+  void OpenUrl(const std::string& url) override;
+
+ private:
+  using Clock = std::chrono::steady_clock;
+
+  void RestoreScreenAfter(const SDL_Event& event);
+
+  std::unique_ptr<Window> window_;
+  std::unique_ptr<Speaker> speaker_;  // opened for the first voice, when the window is already up
+  std::unique_ptr<Painter> painter_;  // after both, since it holds textures and films
+  InputTranslator input_;
+  bool wantsPointerHidden_ = false;
+  Clock::duration framePeriod_{};
+  Clock::time_point lastFrame_ = Clock::now();
+  Clock::time_point nextFrame_ = lastFrame_;
+};
+
+}  // namespace oska

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "platform/sdl/draw/painter.h"
 #include "platform/sdl/draw/picture_file.h"
+#include "platform/sdl/draw/renderer.h"
 #include "platform/sdl/film/theora_film.h"
 
 namespace oska {
@@ -31,13 +31,13 @@ Color HeadlessBackend::PixelAt(Vec2 canvasPoint) const {
 std::vector<InputEvent> HeadlessBackend::PollEvents() { return std::exchange(events_, {}); }
 
 void HeadlessBackend::Present(const DrawList& frame, Typesetter& typesetter) {
-  if (!painter_) painter_ = std::make_unique<Painter>(device_);
-  if (!painter_->Paint(frame, viewport_, typesetter)) return;
-  drawCalls_ = painter_->DrawCalls();
+  if (!renderer_) renderer_ = std::make_unique<Renderer>(device_);
+  if (!renderer_->Render(frame, viewport_, typesetter)) return;
+  drawCalls_ = renderer_->DrawCalls();
   ++framesDrawn_;
 }
 
-void HeadlessBackend::ReleaseSceneAssets() { painter_.reset(); }
+void HeadlessBackend::ReleaseSceneAssets() { renderer_.reset(); }
 
 std::shared_ptr<Film> HeadlessBackend::OpenFilm(const std::filesystem::path& file) {
   return TheoraFilm::Open(file, NewVoice());

@@ -14,7 +14,7 @@
 
 namespace oska {
 
-class Painter;
+class Renderer;
 
 struct PlayedSound {
   std::string name;  // the file's stem; a film's sound track has the film's
@@ -70,7 +70,7 @@ class HeadlessBackend final : public Backend {
   SilentOutput output_;
   Viewport viewport_;
   SoftwareDevice device_;
-  std::unique_ptr<Painter> painter_;
+  std::unique_ptr<Renderer> renderer_;
   int drawCalls_ = 0;
   int framesDrawn_ = 0;
 };

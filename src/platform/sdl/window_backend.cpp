@@ -8,7 +8,7 @@
 
 #include "platform/base/fatal_error.h"
 #include "platform/base/log.h"
-#include "platform/sdl/draw/painter.h"
+#include "platform/sdl/draw/renderer.h"
 #include "platform/sdl/film/theora_film.h"
 #include "platform/sdl/sound/speaker.h"
 #include "platform/sdl/window.h"
@@ -67,22 +67,22 @@ void WindowBackend::RestoreScreenAfter(const SDL_Event& event) {
   switch (event.type) {
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
-    case SDL_APP_LOWMEMORY: painter_.reset(); break;
+    case SDL_APP_LOWMEMORY: renderer_.reset(); break;
     // Uncovered, resized, restored, on another screen: none is frequent enough to tell apart.
     case SDL_WINDOWEVENT:
     case SDL_APP_DIDENTERFOREGROUND:
-      if (painter_) painter_->Invalidate();
+      if (renderer_) renderer_->Invalidate();
       break;
     default: break;
   }
 }
 
 void WindowBackend::Present(const DrawList& frame, Typesetter& typesetter) {
-  if (!painter_) painter_ = std::make_unique<Painter>(window_->GetDevice());
-  painter_->Paint(frame, Viewport::Letterboxed(window_->SizeInPixels()), typesetter);
+  if (!renderer_) renderer_ = std::make_unique<Renderer>(window_->GetDevice());
+  renderer_->Render(frame, Viewport::Letterboxed(window_->SizeInPixels()), typesetter);
 }
 
-void WindowBackend::ReleaseSceneAssets() { painter_.reset(); }
+void WindowBackend::ReleaseSceneAssets() { renderer_.reset(); }
 
 std::unique_ptr<Voice> WindowBackend::NewVoice() {
   if (!speaker_) speaker_ = std::make_unique<Speaker>();

@@ -12,7 +12,7 @@
 
 namespace oska {
 
-class Painter;
+class Renderer;
 class Speaker;
 class Window;
 
@@ -45,8 +45,8 @@ class WindowBackend final : public Backend {
   void RestoreScreenAfter(const SDL_Event& event);
 
   std::unique_ptr<Window> window_;
-  std::unique_ptr<Speaker> speaker_;  // opened for the first voice, when the window is already up
-  std::unique_ptr<Painter> painter_;  // after both, since it holds textures and films
+  std::unique_ptr<Speaker> speaker_;    // opened for the first voice, when the window is already up
+  std::unique_ptr<Renderer> renderer_;  // after both, since it holds textures and films
   InputTranslator input_;
   bool wantsPointerHidden_ = false;
   Clock::duration framePeriod_{};

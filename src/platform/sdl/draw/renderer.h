@@ -1,5 +1,5 @@
 // Draws frames on a device, for both back ends. All that it keeps can be loaded again, so a new
-// painter is the way to free memory, or to recover from a device that has lost its textures.
+// renderer is the way to free memory, or to recover from a device that has lost its textures.
 #pragma once
 
 #include <array>
@@ -11,12 +11,12 @@
 
 namespace oska {
 
-class Painter {
+class Renderer {
  public:
-  explicit Painter(Device& device) : device_(device), batcher_(device) {}
+  explicit Renderer(Device& device) : device_(device), batcher_(device) {}
 
   // False if the screen already showed just this, and nothing was drawn.
-  bool Paint(const DrawList& frame, const Viewport& viewport, Typesetter& typesetter);
+  bool Render(const DrawList& frame, const Viewport& viewport, Typesetter& typesetter);
   // The screen no longer shows the last frame.
   void Invalidate() { shown_.reset(); }
 

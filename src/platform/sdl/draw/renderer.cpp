@@ -1,4 +1,4 @@
-#include "platform/sdl/draw/painter.h"
+#include "platform/sdl/draw/renderer.h"
 
 #include "platform/sdl/film/theora_film.h"
 
@@ -13,7 +13,7 @@ int CountOf(const DrawList& frame) {
 
 }  // namespace
 
-bool Painter::Paint(const DrawList& frame, const Viewport& viewport, Typesetter& typesetter) {
+bool Renderer::Render(const DrawList& frame, const Viewport& viewport, Typesetter& typesetter) {
   if (viewport == viewport_ && frame == shown_) return false;
   ReleaseUnusedTextures(frame, viewport);
   viewport_ = viewport;
@@ -30,7 +30,7 @@ bool Painter::Paint(const DrawList& frame, const Viewport& viewport, Typesetter&
   return true;
 }
 
-void Painter::ReleaseUnusedTextures(const DrawList& frame, const Viewport& viewport) {
+void Renderer::ReleaseUnusedTextures(const DrawList& frame, const Viewport& viewport) {
   if (CountOf<BlurPass>(frame) == 0 || viewport.size != viewport_.size) {
     layers_ = {};
     blur_.reset();
@@ -41,7 +41,7 @@ void Painter::ReleaseUnusedTextures(const DrawList& frame, const Viewport& viewp
   }
 }
 
-void Painter::BeginLayer() {
+void Renderer::BeginLayer() {
   layer_ = nullptr;
   if (blursAhead_ > 0) {
     std::unique_ptr<Texture>& layer = layers_[static_cast<std::size_t>(blursAhead_ - 1) % 2];
@@ -51,12 +51,12 @@ void Painter::BeginLayer() {
   device_.BeginTarget(layer_, kBlackPixel);
 }
 
-void Painter::Draw(const Batch& batch) {
+void Renderer::Draw(const Batch& batch) {
   device_.Draw(*batch.texture, batch.patches);
   ++drawCalls_;
 }
 
-void Painter::Draw(const BlurPass& pass) {
+void Renderer::Draw(const BlurPass& pass) {
   if (!blur_) blur_.emplace(device_, viewport_.size);
   beforeBlur_ = layer_;
   const Texture& blurred = blur_->Apply(*beforeBlur_);
@@ -68,14 +68,14 @@ void Painter::Draw(const BlurPass& pass) {
   DrawWhole(blurred, pass.tint);
 }
 
-void Painter::Draw(const SharpWindow& window) {
+void Renderer::Draw(const SharpWindow& window) {
   const Rect onCanvas = window.area.Intersection(kCanvas);
   if (!beforeBlur_ || onCanvas.IsEmpty()) return;
   const Rect area = viewport_.FromCanvas()(onCanvas);
   Draw(Batch{beforeBlur_, {UprightPatch(area, area)}});
 }
 
-void Painter::Draw(const FilmFrame& frame) {
+void Renderer::Draw(const FilmFrame& frame) {
   if (!frame.film) return;
   if (frame != filmFrame_) {
     // Back ends open no other kind of film.
@@ -90,7 +90,7 @@ void Painter::Draw(const FilmFrame& frame) {
   DrawWhole(*filmTexture_);
 }
 
-void Painter::DrawWhole(const Texture& texture, Color tint) {
+void Renderer::DrawWhole(const Texture& texture, Color tint) {
   device_.Stretch(texture, viewport_.size.Bounds(), ToPixel(tint));
   ++drawCalls_;
 }

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "platform/sdl/draw/batcher.h"
-#include "platform/sdl/draw/blur.h"
+#include "platform/sdl/draw/blur_filter.h"
 
 namespace oska {
 
@@ -42,7 +42,7 @@ class Renderer {
   std::array<std::unique_ptr<Texture>, 2> layers_;
   Texture* layer_ = nullptr;
   const Texture* beforeBlur_ = nullptr;
-  std::optional<Blur> blur_;
+  std::optional<BlurFilter> blur_;
 
   FilmFrame filmFrame_;
   std::unique_ptr<Texture> filmTexture_;

@@ -9,10 +9,10 @@
 
 namespace oska {
 
-class Blur {
+class BlurFilter {
  public:
   // For opaque pictures of the whole canvas, `size` pixels large.
-  Blur(Device& device, PixelSize size);
+  BlurFilter(Device& device, PixelSize size);
 
   // The result holds until the next call. Changes the device's target.
   const Texture& Apply(const Texture& sharp);

@@ -1,4 +1,4 @@
-#include "platform/sdl/draw/blur.h"
+#include "platform/sdl/draw/blur_filter.h"
 
 namespace oska {
 namespace {
@@ -16,7 +16,7 @@ constexpr Tap kTaps[] = {{0, 20}, {-1, 15}, {1, 15}, {-2, 6}, {2, 6}, {-3, 1}, {
 
 }  // namespace
 
-Blur::Blur(Device& device, PixelSize size) : device_(device) {
+BlurFilter::BlurFilter(Device& device, PixelSize size) : device_(device) {
   while (size.Halved().width >= kLeastWidth) {
     size = size.Halved();
     halves_.push_back(device.NewTarget(size));
@@ -25,7 +25,7 @@ Blur::Blur(Device& device, PixelSize size) : device_(device) {
   result_ = device.NewTarget(size);
 }
 
-const Texture& Blur::Apply(const Texture& sharp) {
+const Texture& BlurFilter::Apply(const Texture& sharp) {
   const Texture* small = &sharp;
   for (const std::unique_ptr<Texture>& half : halves_) {
     device_.BeginTarget(half.get(), kBlackPixel);
@@ -39,7 +39,7 @@ const Texture& Blur::Apply(const Texture& sharp) {
 
 // Each copy is laid over the mean of those before it. Adding up faint copies instead would lose
 // most of their eight bits, and show bands.
-void Blur::Smear(const Texture& from, Texture& to, Vec2 direction) {
+void BlurFilter::Smear(const Texture& from, Texture& to, Vec2 direction) {
   const Rect whole = from.Size().Bounds();
   const Vec2 step = direction * (kTapDistance * whole.max.x / kCanvasSize.x);
   std::vector<Patch> copies;

@@ -11,7 +11,6 @@ namespace {
 
 // Limits on what a file can make us allocate, or wait for.
 constexpr ogg_uint32_t kLongestSide = 2048;
-constexpr ogg_int64_t kMostFrames = 100'000;
 constexpr double kLeastFramesPerSecond = 1;
 
 ogg_packet AsOggPacket(std::vector<unsigned char>& bytes) {

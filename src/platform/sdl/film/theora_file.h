@@ -14,6 +14,8 @@ namespace oska {
 
 class TheoraFile {
  public:
+  static constexpr int kMostFrames = 100'000;
+
   // Throws FatalError for a file that is missing, damaged or cut short.
   explicit TheoraFile(const std::filesystem::path& file);
 

@@ -1,7 +1,10 @@
 #include "platform/sdl/film/theora_film.h"
 
+#include <utility>
+
 #include "platform/base/fatal_error.h"
 #include "platform/base/log.h"
+#include "platform/sdl/sound/vorbis_file.h"
 
 namespace oska {
 
@@ -15,30 +18,34 @@ std::shared_ptr<Film> TheoraFilm::Open(const std::filesystem::path& file,
   }
 }
 
+TheoraFilm::TheoraFilm(const std::filesystem::path& file, std::unique_ptr<Voice> voice)
+    : file_(file), pictures_(file), voice_(std::move(voice)), frameCount_(pictures_.FrameCount()) {
+  try {
+    // Encoders may leave out a still ending's repeated frames; the sound track has the true length.
+    const double frames = std::round(VorbisFile(file).Seconds() * pictures_.FramesPerSecond());
+    frameCount_ =
+        static_cast<int>(std::clamp<double>(frames, frameCount_, TheoraFile::kMostFrames));
+    isSoundDue_ = true;
+  } catch (const FatalError& error) {
+    Log("{}", error.what());  // the pictures are still worth seeing
+  }
+}
+
 void TheoraFilm::Advance(float seconds) {
-  if (!hasStarted_) StartSound();
-  hasStarted_ = true;
+  if (std::exchange(isSoundDue_, false)) voice_->Play(file_);
   framesPlayed_ += seconds * pictures_.FramesPerSecond();
   if (!IsPlaying()) voice_->Stop();
 }
 
-bool TheoraFilm::IsPlaying() const { return framesPlayed_ < pictures_.FrameCount(); }
+bool TheoraFilm::IsPlaying() const { return framesPlayed_ < frameCount_; }
 
 int TheoraFilm::FrameNumber() const {
-  return IsPlaying() ? static_cast<int>(framesPlayed_) : pictures_.FrameCount() - 1;
+  return IsPlaying() ? static_cast<int>(framesPlayed_) : frameCount_ - 1;
 }
 
 const Bitmap& TheoraFilm::PictureOf(int frameNumber) {
   pictures_.DecodeUpTo(frameNumber);
   return pictures_.Picture();
-}
-
-void TheoraFilm::StartSound() {
-  try {
-    voice_->Play(file_);
-  } catch (const FatalError& error) {
-    Log("{}", error.what());  // the pictures are still worth seeing
-  }
 }
 
 }  // namespace oska

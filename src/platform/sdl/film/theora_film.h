@@ -17,8 +17,8 @@ class TheoraFilm final : public Film {
   static std::shared_ptr<Film> Open(const std::filesystem::path& file,
                                     std::unique_ptr<Voice> voice);
 
-  TheoraFilm(const std::filesystem::path& file, std::unique_ptr<Voice> voice)
-      : file_(file), pictures_(file), voice_(std::move(voice)) {}
+  // Throws FatalError for such a file.
+  TheoraFilm(const std::filesystem::path& file, std::unique_ptr<Voice> voice);
 
   void Advance(float seconds) override;
   bool IsPlaying() const override;
@@ -28,12 +28,11 @@ class TheoraFilm final : public Film {
   const Bitmap& PictureOf(int frameNumber);
 
  private:
-  void StartSound();
-
   std::filesystem::path file_;
   TheoraFile pictures_;
   std::unique_ptr<Voice> voice_;
-  bool hasStarted_ = false;
+  int frameCount_;
+  bool isSoundDue_ = false;
   double framesPlayed_ = 0;
 };
 

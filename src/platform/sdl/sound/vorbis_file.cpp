@@ -21,6 +21,8 @@ VorbisFile::VorbisFile(const std::filesystem::path& file) {
     throw failure("it is not mono or stereo at 44.1 kHz");
   }
   sampleCount_ = static_cast<std::size_t>(std::max<ogg_int64_t>(ov_pcm_total(&file_, -1), 0));
+  // Opening a film can leave vorbisfile past the first of its sound.
+  Rewind();
 }
 
 std::size_t VorbisFile::Read(std::span<StereoSample> block) {

@@ -6,6 +6,7 @@ loop's seam; then the peak of the busiest moment that the desk can produce.
 """
 
 import argparse
+import functools
 import sys
 from pathlib import Path
 
@@ -36,10 +37,10 @@ def report(name, clip, level, loudness):
 
 
 def worst_peak(tracks, sounds):
-    """dB if the peaks of the loudest track and of all the busiest sounds fell on one sample."""
+    """dB of the busiest sounds, started together, if the music's highest peak fell on theirs."""
     music = max(abs(clip).max() for clip in tracks.values()) * mix.MUSIC_VOLUME
-    return dsp.decibels(music + sum(abs(sounds[name]).max() * volume
-                                    for name, volume in BUSIEST.items()))
+    played = (sounds[name] * volume for name, volume in BUSIEST.items())
+    return dsp.decibels(music + abs(functools.reduce(dsp.overlay, played)).max())
 
 
 def main():
@@ -53,7 +54,7 @@ def main():
     good = [report(name, clip, mix.TRACKS[name], meter.integrated) for name, clip in tracks.items()]
     good += [report(name, clip, mix.SOUNDS[name], meter.momentary) for name, clip in sounds.items()]
     worst = worst_peak(tracks, sounds)
-    print(f"all peaks of the busiest moment together: {worst:.1f} dB")
+    print(f"peak of the busiest moment: {worst:.1f} dB")
 
     if folder:
         from audio import sheet  # here, because only the drawing needs Matplotlib

@@ -22,5 +22,7 @@ def read(path):
 
 def write(path, clip, quality=4):
     """Writes the format that the suffix names. `quality` is Vorbis's, from 0 to 10."""
+    if not np.all(np.abs(clip) <= 1):  # SoX would turn it into noise without a word
+        raise ValueError(f"{path}: the clip is over full scale, or is not a number")
     subprocess.run([*_SOX, *_RAW, "-C", str(quality), "--comment", "", path],
                    input=clip.astype(np.float32).tobytes(), check=True)

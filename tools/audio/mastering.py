@@ -18,10 +18,10 @@ def _smooth(curve, seconds):
     return curve
 
 
-def compress(clip, ratio=1.5, seconds=0.8):
-    """Slowly turns down what is louder than the clip's average, as a hand on a fader would."""
+def compress(clip, ratio=1.5, seconds=0.8, threshold=0):
+    """Turns down what is over `threshold` dB against the clip's average, as a fader would."""
     power = _smooth(np.mean(clip ** 2, axis=1), seconds)
-    excess = np.sqrt(np.maximum(power / power.mean(), 1))
+    excess = np.sqrt(np.maximum(power / power.mean() / dsp.gain(threshold) ** 2, 1))
     return clip * _smooth(excess ** (1 / ratio - 1), seconds)[:, None]
 
 

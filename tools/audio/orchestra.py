@@ -5,8 +5,8 @@ import subprocess
 import tempfile
 from pathlib import Path
 
-from . import dsp, files, meter
-from .instruments import SOUND_FONT
+from . import dsp, files, mastering, meter
+from .instruments import INSTRUMENTS, SOUND_FONT
 from .performance import Player
 from .room import HALL
 
@@ -29,6 +29,8 @@ def record_part(score, name):
         subprocess.run([*FLUIDSYNTH, f"--fast-render={wave}", SOUND_FONT, midi], check=True)
         clip = files.read(wave)
     part = score.parts[name]
+    if INSTRUMENTS[part.instrument].sings:
+        clip = mastering.compress(clip, ratio=1.6, seconds=0.25, threshold=-16)
     clip = dsp.highpass(clip, 45) * dsp.pan_gains(part.pan)
     return clip * dsp.gain(PART_LOUDNESS + part.level - meter.integrated(clip))
 

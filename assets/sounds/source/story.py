@@ -14,7 +14,7 @@ MONITOR_PARTIALS = (1, 0.1, 0.04)
 
 def title_impact(take):
     """The fog bell, heard from the foot of the stairs."""
-    take.thump(0.002, hertz("D2"), 0.9, -6)
+    take.thump(0.002, hertz("D2"), 0.9, -10)
     take.strike(0.002, ENAMEL, hertz("D3"), -8, FELT)
     take.strike(0.006, BELL, hertz("D4"), 0, FIRM)
     take.strike(0.004, WIRE, hertz("D2"), -7, SOFT)

@@ -74,7 +74,7 @@ PixelSize Window::SizeInPixels() const {
   return size;
 }
 
-void Window::ShowSoftwareFrame(Bitmap& frame, PixelPoint corner) {
+void Window::ShowSoftwareFrame(Bitmap& frame, PixelPoint corner) const {
   SDL_Surface* screen = SDL_GetWindowSurface(Handle());
   if (!screen) return;
   SDL_Rect place{corner.x, corner.y, 0, 0};

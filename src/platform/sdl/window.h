@@ -24,7 +24,7 @@ class Window {
   bool HasFlag(SDL_WindowFlags flag) const { return (SDL_GetWindowFlags(Handle()) & flag) != 0; }
 
  private:
-  void ShowSoftwareFrame(Bitmap& frame, PixelPoint corner);
+  void ShowSoftwareFrame(Bitmap& frame, PixelPoint corner) const;
 
   Subsystem video_;
   SdlPtr<SDL_Window> window_;

@@ -14,8 +14,7 @@ bool IsSeen(const Quad& quad) {
   return (quad.bottom.a > 0 || quad.top.a > 0) && !bounds.Intersection(kCanvas).IsEmpty();
 }
 
-// The filter reads two texels by two, and would skip some of a picture shown at under half its
-// size.
+// The filter reads two texels by two, and skips some of a picture shown at under half its size.
 PictureKey KeyOf(const Quad& quad, float pixelsPerUnit) {
   const Vec2 part = quad.source.Size();
   const Vec2 size = quad.sprite->size;

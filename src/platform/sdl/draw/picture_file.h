@@ -11,8 +11,7 @@ namespace oska {
 // A surface that shares the bitmap's pixels, and is blitted without blending.
 SdlPtr<SDL_Surface> ViewAsSurface(Bitmap& bitmap);
 
-// Both decode a PNG or JPEG file, on any thread, or throw FatalError. The surface's alpha is
-// straight.
+// Both decode a PNG or JPEG on any thread, or throw FatalError. The surface's alpha is straight.
 SdlPtr<SDL_Surface> LoadSurface(const std::filesystem::path& file);
 Bitmap LoadPicture(const std::filesystem::path& file);
 

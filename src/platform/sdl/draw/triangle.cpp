@@ -5,6 +5,9 @@ namespace {
 
 using Corners = std::array<Vertex, 3>;
 
+// For values that are not negative. std::lround is a call, too slow for every pixel.
+int Rounded(float value) { return (static_cast<int>(value * 2) + 1) / 2; }
+
 float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
 // A value that is given at the corners and changes evenly between them.
@@ -40,7 +43,7 @@ Color ChannelsOf(Pixel pixel) {
 Pixel Tinted(Pixel pixel, Color tint) {
   const Color product = ChannelsOf(pixel) * tint;
   const auto channel = [](float value) {
-    return static_cast<Pixel>(std::clamp(static_cast<int>(value + 0.5f), 0, 255));
+    return static_cast<Pixel>(std::clamp(Rounded(value), 0, 255));
   };
   // No channel may round to more than the alpha, or blending would carry into its neighbour.
   const Pixel alpha = channel(product.a);
@@ -50,8 +53,8 @@ Pixel Tinted(Pixel pixel, Color tint) {
 
 Pixel Sample(const Bitmap& texture, Vec2 texel) {
   // In 256ths of a texel, from the middle of the first.
-  const int u = static_cast<int>(texel.x * 256 + 0.5f) - 128;
-  const int v = static_cast<int>(texel.y * 256 + 0.5f) - 128;
+  const int u = Rounded(texel.x * 256) - 128;
+  const int v = Rounded(texel.y * 256) - 128;
   const int x = u >> 8;
   const auto alongRow = [&](int y) {
     return Mixed(texture.At(x, y), texture.At(x + 1, y), u & 0xff);

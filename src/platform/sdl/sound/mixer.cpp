@@ -34,7 +34,7 @@ class ClipSource final : public SoundSource {
 
 // One playing of one sound. It outlives its voice for as long as it takes to fade.
 struct Mixer::Channel {
-  std::size_t Read(std::span<StereoSample> block) {
+  std::size_t Read(std::span<StereoSample> block) const {
     std::size_t filled = source->Read(block);
     while (filled < block.size() && loop) {
       source->Rewind();

@@ -31,10 +31,10 @@ def ferry(sheet, x, y, length, tone, strake, mittens=None, flip=False, time=0.0)
     stroke = np.sin(time * 2.1)
     with sheet.at(x, y, length / 100, np.sin(time * 1.3) * 1.2, flip):
         figures.person(sheet, tone, -41, -3, 26, figures.LEANING, "scarf")
-        _passengers(sheet, mix(tone, strake, 0.3), -1.5, seed=1)
+        _passengers(sheet, mix(tone, strake, 0.55), -1.5, seed=1)
         _passengers(sheet, tone, 1.5, seed=2)
         if mittens is not None:
-            figures.child(sheet, tone, 40, -8, 18, figures.waving(time), mittens=mittens)
+            figures.child(sheet, tone, 41, -8, 20, figures.waving(time), mittens=mittens)
         hull(sheet, tone, strake)
         for place in ROWERS:
             blade = (place - 6 - 13 * stroke, 2.5 + 2.5 * np.cos(time * 2.1))
@@ -47,7 +47,7 @@ def _passengers(sheet, tone, level, seed):
     random = np.random.default_rng(seed)
     for place in np.arange(-31, 31, 6.2) + seed * 2:
         bowed = figures.SEATED._replace(neck=np.array([random.uniform(0, 14), -55]))
-        figures.person(sheet, tone, place, level - place ** 2 / 700, random.uniform(22, 28), bowed,
+        figures.person(sheet, tone, place, level - place ** 2 / 700, random.uniform(23, 31), bowed,
                        random.choice(PASSENGER_HATS), flip=random.random() < 0.3, head=1.1)
 
 

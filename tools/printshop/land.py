@@ -13,29 +13,34 @@ def crag(sheet, skyline, floor, dark, lit, rim, block=14.0, light=-1, seed=0):
     left, right = edge[:, 0].min(), edge[:, 0].max()
     with sheet.inside(down_to(edge, floor)):
         sheet.flood(mix(dark, lit, 0.6))
-        for tier in (1.03, 0.74, 0.48, 0.22):
-            places = np.arange(left, right + block, block * (0.6 if tier > 1 else 1.25))
-            for x in random.permutation(places + random.normal(0, block * 0.3, len(places))):
+        for tier, spacing in ((1.02, 0.6), (0.7, 1.7), (0.42, 1.9), (0.18, 1.6)):
+            places = np.arange(left, right + block, block * spacing)
+            for x in random.permutation(places + random.normal(0, block * 0.35, len(places))):
                 tall = (floor - np.interp(x, *edge.T)) * (tier + (tier < 1) * random.normal(0, 0.1))
-                shine = random.uniform(0.5, 1) * (0.45 + 0.53 * tier)
-                size = block * random.uniform(0.45, 1.15)
-                with sheet.at(x, floor - tall, size, random.normal(-7, 4) * light, light > 0):
+                shine = random.uniform(0.55, 1) * (0.5 + 0.48 * tier)
+                size = block * random.uniform(0.55, 1.5)
+                with sheet.at(x, floor - tall, size, random.normal(-9, 4) * light, light > 0):
                     _pillar(sheet, max(tall / size, 0.6) + 0.4, dark, mix(dark, lit, shine),
-                            mix(lit, rim, shine), random)
+                            mix(lit, rim, shine ** 2), random)
 
 
 def _pillar(sheet, depth, dark, lit, rim, random):
     """One stone, about 1 wide: a face in shadow, a face in the light, and a ledge on top."""
-    ledge = points("-0.6,0.3 -0.3,0 0.35,-0.1 0.6,0.12 0.05,0.14") + random.normal(0, 0.06, (5, 2))
-    seed = random.integers(999)
-    sheet.fill(dark, rough([(-0.7, depth), *ledge[:4], (0.95, depth)], 0.06, seed, 2))
-    face = rough([(-0.85, depth), ledge[0], ledge[4], (0.2, depth * 0.4), (-0.1, depth)], 0.09, seed)
-    with sheet.inside(face):
-        sheet.flood(fade((0, 0.2), (0, min(depth, 2.8)), lit, mix(lit, dark, 0.85)))
-        for x, y in random.uniform((-0.6, 0.2), (0, depth * 0.7), (3, 2)):
-            sheet.fill(dark, cut(rough([(x, y), (x - 0.05, y + 0.9)], 0.05, seed), 0.04))
-            sheet.fill(dark, cut([(x - 0.3, y + 0.35), (x + 0.6, y)], 0.035))
-    sheet.fill(fade((-0.5, 0), (0.7, 0), rim, lit), ledge)
+    ledge = points("-0.55,0.3 -0.3,0.05 0.25,-0.1 0.5,0.06 0.05,0.1")
+    ledge += random.normal(0, (0.06, 0.035), ledge.shape)
+    ledge[:, 1] *= random.uniform(0.4, 1.6)
+    seed, step = random.integers(999), random.uniform(0.3, 0.6) * depth
+    flank = rough([(-0.7 - depth * 0.1, depth), (-0.75, step + 0.2), (-0.6, step), ledge[0]],
+                  0.04, seed, 2)
+    edge = rough([ledge[4], (0.16, step * 0.8), (-0.05, step), (0.1, depth)], 0.05, seed, 2)
+    sheet.fill(dark, [*flank, *ledge[1:4], (0.6, step), (0.9, depth)])
+    with sheet.inside([*flank, *edge]):
+        sheet.flood(fade((0, 0.2), (0, min(depth, 2.8)), lit, mix(lit, dark, 0.8)))
+        for x, y in random.uniform((-0.6, 0.2), (0, depth * 0.8), (4, 2)):
+            crack = rough([(x, y + 0.7), (x + 0.03, y + 0.2), (x + 0.6, y - 0.1)], 0.05, seed, 2)
+            sheet.fill(dark, cut(crack, 0.03))
+        sheet.fill(rim, brush(flank, 0, 0.02, 0.12))
+    sheet.fill(fade((-0.5, 0), (0.6, 0), rim, lit), ledge)
 
 
 def fells(sheet, skyline, floor, paint, snow=None, seed=0):
@@ -49,18 +54,17 @@ def fells(sheet, skyline, floor, paint, snow=None, seed=0):
         for index, (before, peak, after) in enumerate(zip(peaks, peaks[1:], peaks[2:])):
             if peak[1] < min(before[1], after[1]):
                 drop = (floor - peak[1]) * 0.75
-                flank = [peak - (0, 4), peak + (-0.1 * drop, 0.3 * drop),
-                         peak + (0.2 * drop, 0.55 * drop), peak + (-0.2 * drop, drop),
-                         before + (-drop * 0.5, drop * 0.5), before - (0, 4)]
+                ridge = points("0,-0.2 0,0 0.04,0.2 0.3,0.42 0.22,0.6 0.6,1") * drop + peak
                 sheet.fill(fade(peak, peak + (0, drop), snow, thin(snow, 0)),
-                           rough(flank, drop * 0.07, seed + index))
+                           [*rough(ridge, drop * 0.05, index), before + (-drop, drop),
+                            before - (0, 3)])
 
 
 def spruce(sheet, tone, x, y, height, seed=0):
     random = np.random.default_rng(seed)
     with sheet.at(x, y, height):
-        sheet.fill(tone, brush([(0, 0), (0, -1)], 0.035, 0.004))
-        for level in np.linspace(0.04, 0.84, int(np.clip(height / 3, 7, 22))):
+        sheet.fill(tone, brush([(0, 0), (0, -1)], 0.035, 0.004), "0,-0.94 0.1,-0.12 -0.1,-0.12")
+        for level in np.linspace(0.04, 0.84, int(np.clip(height / 3, 9, 15))):
             for side in (-1, 1):
                 reach, top = side * (0.02 + level * 0.21) * random.uniform(0.7, 1.2), level - 1
                 bough = [(0, top - 0.03), (reach * 0.5, top + 0.04), (reach, top + 0.06),

@@ -1,5 +1,7 @@
 """Light in the air: beams and haloes."""
 
+import numpy as np
+
 from .inks import glow, thin
 from .shapes import oval, toward
 
@@ -15,6 +17,12 @@ def beam(sheet, tone, source, angle, length, spread=7.0, strength=0.8):
 def halo(sheet, tone, x, y, radius, strength=0.8):
     sheet.fill(glow((x, y), radius, thin(tone, strength), (0.35, thin(tone, strength * 0.35)),
                     thin(tone, 0)), oval(x, y, radius))
+
+
+def dotted_halo(sheet, tone, x, y, radius, pitch=2.0):
+    """A halo in halftone."""
+    sheet.halftone(tone, (x - radius, y - radius, radius * 2, radius * 2),
+                   lambda u, v: np.maximum(0, 1 - np.hypot(u - x, v - y) / radius) ** 1.8, pitch)
 
 
 def ringed_halo(sheet, tone, x, y, radius, strength=0.2, rings=4):

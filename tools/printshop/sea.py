@@ -80,14 +80,18 @@ def surf(sheet, tone, shore, height, seed=0, time=0.0):
     random = np.random.default_rng(seed)
     spots = along(shore, 170)
     surge = np.clip(0.35 + wander(spots[:, 0] / (height * 1.3) + time * 0.9, seed), 0.08, 1)
+    surge *= np.minimum(1, 4 * np.sin(np.linspace(0, np.pi, len(spots))))
     drops, lace = [], []
-    for (x, y), force in zip(spots, surge):
-        for up in random.random(9) ** 2:
-            drops.append((x + random.normal(0, 0.8) + up * force * height * 0.4,
-                          y - up * force ** 2 * height * 1.4,
-                          height * 0.11 * force * (1.15 - up) * random.uniform(0.4, 1.1)))
-        lace.append(_dash(x, y + random.random() ** 2 * height * 0.6,
-                          height * random.uniform(0.5, 2), height * 0.06))
+    for (x, y), force, fan in zip(spots, surge, -np.gradient(surge) * 7):
+        reach = np.array([0.25 + np.clip(fan, -0.6, 0.6), -1]) * force ** 2 * height
+        reach *= random.uniform(0.45, 1.1)
+        # A jet is solid at its root, and breaks into ever finer drops as it curls over.
+        for up in np.arange(0, 1.6, 0.08):
+            stray = random.normal(0, (0.01 + 0.07 * up ** 3) * height * force, 2)
+            drops.append((*((x, y) + reach * (up * up, up) + stray),
+                          height * force * (0.012 + 0.085 * max(0, 1 - up))))
+        lace.append(_dash(x, y + random.random() ** 2 * height * 0.5,
+                          height * random.uniform(0.5, 2), height * 0.05))
     sheet.dots(tone, drops)
     sheet.fill(tone, *lace[::2])
 

@@ -9,7 +9,7 @@ import numpy as np
 from PIL import Image
 
 from . import inks, press
-from .shapes import oval, points
+from .shapes import points
 
 
 class Sheet:
@@ -50,8 +50,11 @@ class Sheet:
 
     def dots(self, paint, circles):
         """Fills many (x, y, radius) at once."""
-        unit = oval(0, 0, 1)
-        self.fill(paint, *(unit * radius + (x, y) for x, y, radius in circles))
+        first = self._pens[0]
+        for x, y, radius in np.asarray(list(circles)).tolist():
+            first.new_sub_path()
+            first.arc(x, y, radius, 0, 2 * np.pi)
+        self.fill(paint)
 
     @contextmanager
     def at(self, x, y, size=1.0, angle=0.0, flip=False):
@@ -82,18 +85,11 @@ class Sheet:
 
     def mirror(self, level, depth, ripple=1.0, time=0.0):
         """Reflects what stands above `level` into the `depth` below it, as still water does."""
-        pen = self._pens[0]
-        top, bottom = (round(pen.user_to_device(0, y)[1]) for y in (level, level + depth))
-        for pixels in self._pixels():
-            rows = np.arange(max(top, 0), min(bottom, len(pixels)))
-            below = (rows - top) / self.scale
-            phase = np.sqrt(below + 1) * 17
-            sway = np.sin(phase + time * 2) + 0.7 * np.sin(phase * 0.37 - time * 1.3)
-            shifts = np.round(sway * ripple * (0.25 + below / 45) * self.scale).astype(int)
-            columns = np.clip(np.arange(pixels.shape[1]) + shifts[:, None], 0, pixels.shape[1] - 1)
-            pixels[rows] = pixels[np.maximum(2 * top - 1 - rows, 0)[:, None], columns]
-        for pen in self._pens.values():
-            pen.get_target().mark_dirty()
+        self._resample(level, depth, -1, ripple, time)
+
+    def ruffle(self, level, depth, ripple=1.0, time=0.0):
+        """Ripples what has been drawn in the `depth` below `level`."""
+        self._resample(level, depth, 1, ripple, time)
 
     def pull(self, grain=0.3):
         """The finished print. `grain` runs from smooth blends at 0 to bare stipple at 1."""
@@ -107,6 +103,19 @@ class Sheet:
         picture = self._printed(whole, grain)
         picture.putalpha(Image.fromarray(alpha.copy()))
         return picture
+
+    def _resample(self, level, depth, direction, ripple, time):
+        top, bottom = (round(self._pens[0].user_to_device(0, y)[1]) for y in (level, level + depth))
+        for pixels in self._pixels():
+            rows = np.arange(max(top, 0), min(bottom, len(pixels)))
+            below = (rows - top) / self.scale
+            phase = np.sqrt(below + 1) * 17
+            sway = np.sin(phase + time * 2) + 0.7 * np.sin(phase * 0.37 - time * 1.3)
+            shifts = np.round(sway * ripple * (0.25 + below / 45) * self.scale).astype(int)
+            columns = np.clip(np.arange(pixels.shape[1]) + shifts[:, None], 0, pixels.shape[1] - 1)
+            pixels[rows] = pixels[np.maximum(top + direction * (rows - top), 0)[:, None], columns]
+        for pen in self._pens.values():
+            pen.get_target().mark_dirty()
 
     def _printed(self, plates, grain):
         return Image.fromarray(press.pull(plates, self.colours, self.scale, self.seed, grain))

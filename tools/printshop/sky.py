@@ -62,16 +62,18 @@ def milky_way(sheet, haze, star, spine, width, seed=0):
     sheet.dots(thin(star, 0.8), np.column_stack([dust, random.uniform(0.1, 0.27, len(dust))]))
 
 
-def aurora(sheet, tone, hem, height, seed=0, time=0.0):
-    """A curtain of rays that rises from the line `hem`."""
-    rays = curve(hem, closed=False, steps=70)
+def aurora(sheet, tone, hem, height, seed=0, time=0.0, fringe=None):
+    """A curtain of rays that rises from the line `hem`, and turns to `fringe` towards its top."""
+    rays = along(curve(hem, closed=False), 420)
+    fringe = tone if fringe is None else fringe
     for index, (x, y) in enumerate(rays):
-        reach = height * (0.7 + 0.25 * wander(index * 0.9 + time, seed)
-                          + 0.3 * wander(index / 11 - time * 0.4, seed + 1))
-        strength = 0.55 * np.sin(np.pi * index / len(rays)) ** 0.6
+        reach = height * (0.75 + 0.22 * wander(index * 0.45 + time, seed)
+                          + 0.3 * wander(index / 13 - time * 0.4, seed + 1))
+        strength = min(1, 1.6 * np.sin(np.pi * index / len(rays))) ** 2
+        strength *= 0.62 + 0.2 * wander(index * 0.3 - time, seed + 2)
         sheet.fill(fade((x, y), (x, y - reach), thin(tone, strength),
-                        (0.3, thin(tone, strength * 0.4)), thin(tone, 0)),
-                   brush([(x, y), (x + reach * 0.12, y - reach)], 1.5, 1.0))
+                        (0.3, thin(tone, strength * 0.45)), (0.55, thin(fringe, strength * 0.5)),
+                        thin(fringe, 0)), brush([(x, y), (x + reach * 0.12, y - reach)], 1.7, 1.4))
 
 
 def fog(sheet, tone, x, y, length, height):

@@ -9,7 +9,7 @@ import numpy as np
 
 from . import land
 from .inks import fade, mix, thin
-from .shapes import box, curve, oval, points
+from .shapes import box, curve, oval, points, rough
 
 # `lamp` is the tone of the lantern and of the windows: a dark one when the light is out.
 Paint = namedtuple("Paint", "wall shade band iron lamp")
@@ -20,6 +20,7 @@ GALLERY_LEVEL = 0.745
 # The rock's skyline, about the foot of a tower 100 high; the sea is at ROCK_FLOOR.
 ROCK = points("-150,62 -138,52 -124,51 -117,40 -101,37 -96,25 -80,22 -74,9 -62,5 -56,0 24,0 33,3 "
               "37,14 47,17 50,32 61,37 65,50 78,54 86,62")
+TURF = "-66,7 -57,-0.4 -30,-0.6 0,-0.6 25,-0.4 33,4 16,3 2,5 -20,3 -44,5 -66,7"
 ROCK_FLOOR = 62
 
 
@@ -124,3 +125,16 @@ def rock(sheet, x, y, height, dark, lit, rim, light=-1):
     """The rock under a tower of `height` that stands on (x, y)."""
     with sheet.at(x, y, height / 100):
         land.crag(sheet, ROCK, ROCK_FLOOR, dark, lit, rim, 14, light, seed=4)
+        sheet.fill(fade((0, -1), (0, 5), mix(lit, rim, 0.45), lit),
+                   rough(TURF, 0.8))
+        stair(sheet, "-112,57 -78,39 -96,27 -60,5", dark, mix(lit, rim, 0.5))
+
+
+def stair(sheet, landings, iron, stone):
+    """Flights of steps with a handrail, that zigzag up through the points `landings`."""
+    landings = points(landings)
+    for foot, head in zip(landings, landings[1:]):
+        sheet.fill(iron, [foot, head, head + (0, 4), foot + (0, 3)])
+        steps = np.linspace(foot, head, int(abs(head[1] - foot[1]) / 1.4))
+        sheet.fill(stone, *(box(x - 2, y, 4, 0.8) for x, y in steps))
+        sheet.line(iron, 0.4, steps - (0, 4), *([step, step - (0, 4)] for step in steps[::3]))

@@ -85,7 +85,7 @@ def _coat(stance, length, wind):
 
 def child(sheet, tone, x, y, height, stance=STANDING, flip=False, mittens=None):
     """The boy, in his woollen hat; `mittens` is their tone."""
-    person(sheet, tone, x, y, height, stance, "wool", 0.25, flip, head=1.45)
+    person(sheet, tone, x, y, height, stance, "wool", 0.42, flip, head=1.6)
     if mittens is not None:
         with sheet.at(x, y, height / 100, flip=flip):
             for hand_x, hand_y in stance.arms[:, 1]:

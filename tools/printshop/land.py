@@ -61,15 +61,19 @@ def fells(sheet, skyline, floor, paint, snow=None, seed=0):
 
 
 def spruce(sheet, tone, x, y, height, seed=0):
+    """A near tree, over 40 high, also gets the twigs that hang from its boughs."""
     random = np.random.default_rng(seed)
     with sheet.at(x, y, height):
-        sheet.fill(tone, brush([(0, 0), (0, -1)], 0.035, 0.004), "0,-0.94 0.1,-0.12 -0.1,-0.12")
-        for level in np.linspace(0.04, 0.84, int(np.clip(height / 3, 9, 15))):
+        sheet.fill(tone, brush([(0, 0), (0, -1)], 0.035, 0.002), "0,-0.9 0.06,-0.14 -0.06,-0.14")
+        for level in np.linspace(0.04, 0.84, int(np.clip(height / 3, 10, 17))):
             for side in (-1, 1):
-                reach, top = side * (0.02 + level * 0.21) * random.uniform(0.7, 1.2), level - 1
-                bough = [(0, top - 0.03), (reach * 0.5, top + 0.04), (reach, top + 0.06),
-                         (reach * 0.6, top + 0.09), (0, top + 0.07)]
-                sheet.fill(tone, rough(bough, 0.012, random.integers(999), 2))
+                reach = side * (0.015 + level * 0.23) * random.uniform(0.7, 1.2)
+                droop = 0.015 + level * 0.07
+                bough = arc([(0, 0), (reach * 0.55, droop * 0.9), (reach, droop)]) + (0, level - 1)
+                sheet.fill(tone, brush(bough, 0.05 if height <= 40 else 0.026, 0.026, 0))
+                if height > 40:
+                    tips = bough + np.outer(random.random(len(bough)), (reach * 0.1, droop * 0.7))
+                    sheet.fill(tone, *(brush(twig, 0.012, 0) for twig in zip(bough[:-1], tips)))
 
 
 def grass(sheet, tone, roots, height, wind=0.4, seed=0, time=0.0):

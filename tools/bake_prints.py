@@ -63,7 +63,8 @@ def recipes():
         if number in mounting.TORN:
             table[f"picture_{number}.png"] = _from_picture(mounting.torn, number)
             table[f"thumb_{number}.png"] = _from_picture(mounting.torn_thumb, number)
-            table[f"piece_{number + PIECE_OFFSET}.png"] = _from_picture(mounting.loose_piece, number)
+            table[f"piece_{number + PIECE_OFFSET}.png"] = _from_picture(mounting.loose_piece,
+                                                                        number)
             table[f"backing_{number}.png"] = partial(mounting.backing, number)
         else:
             table[f"picture_{number}.jpg"] = partial(picture, number)

@@ -4,7 +4,7 @@ import numpy as np
 from PIL import Image, ImageFilter
 
 from printshop import Sheet, fade, glow, light, mix, station, thin
-from printshop.shapes import arc, box, brush, curve, oval, rough
+from printshop.shapes import arc, box, brush, curve, cut, oval, rough, toward
 
 INKS = ["#fbefcd", "#d9ab55", "#7a5630", "#3b6660", "#3a3029", "#090d0f"]
 CARD_INKS = ["#f6ecd2", "#d8bd84", "#b8382c", "#2f5f5c", "#4a1a18"]
@@ -22,6 +22,7 @@ def draw(scale=4):
     for x, y in SLOTS:
         with sheet.at(x, y):
             _mount(sheet)
+    _vignette(sheet)
     _ledge(sheet)
     _lamplight(sheet)
     _lamp(sheet)
@@ -62,7 +63,8 @@ def _binding(sheet):
     paper, brass, leather, _, _, black = sheet.inks
     sheet.fill(fade((LEFT - 22, 0), (LEFT + 16, 0), thin(black, 0), (0.56, thin(black, 0.9)),
                     thin(black, 0)), box(0, TOP - 2, LEFT + 20, BOTTOM - TOP + 2))
-    sheet.fill(fade((0, 0), (LEFT, 0), thin(paper, 0.2), (0.55, thin(paper, 0.34)), thin(paper, 0.04)),
+    sheet.fill(fade((0, 0), (LEFT, 0), thin(paper, 0.2), (0.55, thin(paper, 0.34)),
+                    thin(paper, 0.04)),
                curve(f"{LEFT},{TOP}! 22,{TOP - 4} -4,{TOP}! -4,{BOTTOM - 4}! 22,{BOTTOM - 5} "
                      f"{LEFT},{BOTTOM}!"))
     for y in (84, 180):
@@ -91,9 +93,25 @@ def _mount(sheet):
         sheet.fill(mix(brass, leather, 0.45), corner)
 
 
+def _vignette(sheet):
+    """The rock, stamped in worn gilt at the foot of the page."""
+    _, brass, _, _, page, _ = sheet.inks
+    gilt, faint = mix(page, brass, 0.5), mix(page, brass, 0.22)
+    with sheet.at(240, 216, 0.27):
+        for angle in (-8, 0, 8, 172, 180, 188):
+            sheet.fill(faint, cut([toward((0, -83), angle, 14), toward((0, -83), angle, 110)], 2.6))
+        station.tower(sheet, 0, 0, 100, station.Paint(gilt, faint, page, faint, brass))
+        sheet.fill(faint, rough("-56,22 -34,10 -22,0 20,0 32,12 54,22", 3))
+    for level, half in ((223, 58), (226.5, 36)):
+        run = np.linspace(-half, half, 200)
+        sheet.fill(gilt,
+                   cut(np.column_stack([240 + run, level + 1.4 * np.abs(np.sin(run / 3))]), 0.6))
+
+
 def _brass_bar(sheet, shape):
     paper, brass, leather, _, _, black = sheet.inks
-    sheet.fill(fade((0, shape[:, 1].min()), (0, shape[:, 1].max()), leather, (0.3, mix(brass, paper)),
+    sheet.fill(fade((0, shape[:, 1].min()), (0, shape[:, 1].max()), leather,
+                    (0.3, mix(brass, paper)),
                     (0.5, brass), mix(leather, black, 0.4)), shape)
 
 
@@ -103,9 +121,8 @@ def _ledge(sheet):
 
 def _lamplight(sheet):
     _, brass, _, _, _, black = sheet.inks
-    with sheet.at(*LAMP):
-        sheet.fill(glow((0, 0), 210, thin(brass, 0.42), (0.3, thin(brass, 0.14)), thin(brass, 0)),
-                   "-44,0 44,0 300,130 300,260 -300,260 -300,130")
+    sheet.flood(glow((LAMP[0], LAMP[1] + 12), 220, thin(brass, 0.42), (0.15, thin(brass, 0.26)),
+                     (0.45, thin(brass, 0.09)), thin(brass, 0)))
     sheet.flood(glow((240, 80), 300, (0.4, thin(black, 0)), thin(black, 0.85)))
     sheet.flood(fade((0, BOTTOM), (0, 270), thin(black, 0), (0.15, thin(black, 0.55)), black))
 
@@ -116,7 +133,8 @@ def _lamp(sheet):
     sheet.fill(mix(brass, leather, 0.6), *(brush([(x + arm, -2), (x + arm, y - 6)], 2, 2)
                                            for arm in (-22, 22)))
     for spread in range(7):
-        sheet.fill(thin(mix(paper, brass), 0.14), oval(x, y, 44 + spread * 2, 2 + spread * 1.4, 0, 180))
+        sheet.fill(thin(mix(paper, brass), 0.14),
+                   oval(x, y, 40 + spread, 2 + spread * 1.4, 0, 180))
     sheet.fill(paper, oval(x, y, 43, 2))
     with sheet.at(x, y):
         _brass_bar(sheet, curve("-47,0! -45,-7 -40,-10! 40,-10! 45,-7 47,0!"))
@@ -140,7 +158,8 @@ def card():
     paper, buff, red, green, wax = sheet.inks
     sheet.flood(paper)
     for index, x in enumerate(range(-44, 64, 6)):
-        sheet.fill(red if index % 2 else green, [(x, 42), (x + 3.4, 42), (x + 45.4, 0), (x + 42, 0)])
+        sheet.fill(red if index % 2 else green,
+                   [(x, 42), (x + 3.4, 42), (x + 45.4, 0), (x + 42, 0)])
     with sheet.inside(box(2, 2, 58, 38)):
         sheet.flood(mix(paper, buff, 0.5))
         sheet.fill(mix(paper, buff, 0.25), "2,40 31,17 60,40")

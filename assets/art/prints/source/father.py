@@ -20,7 +20,7 @@ def piece(index):
         for angle in (0, 180):
             light.beam(sheet, gold, lamp, angle, 59, 13, 1)
         light.halo(sheet, gold, *lamp, 36, 0.9)
-    # Each piece reaches a little into the one above, so that no seam shows.
+    # Each piece reaches a little into the one above, so that no gap shows.
     roof = box(0, 0, *FRAME) if is_lantern else down_to(_crack(index + 1) - (0, 0.5), FRAME[1])
     with sheet.inside(roof), sheet.inside(down_to(_crack(index), 0)):
         station.tower(sheet, x, y, height,

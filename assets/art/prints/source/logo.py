@@ -3,28 +3,31 @@
 import cairo
 import numpy as np
 
-from printshop import Sheet, fade, light, mix, sea, station, thin
-from printshop.shapes import box, curve, cut, oval
+from printshop import Sheet, fade, light, mix, station, thin
+from printshop.shapes import box, brush, curve, cut, oval, points
 
 INKS = ["#f8efd8", "#e9b955", "#a8762c", "#0a1622"]
 ICON_INKS = ["#f8efd8", "#f2bd55", "#c9503a", "#4f8f88", "#1c4552", "#0a1622"]
 SIZE = (190, 64)
 CHINESE_NAME = "奥斯卡灯塔"
-A_CENTRE, BASELINE, CAP = 160, 57, 35
+A_CENTRE, BASELINE, CAP = 159, 57, 35
 
 
 def logo(chinese=False):
     sheet = Sheet(*SIZE, INKS)
     paper, brass, _, _ = sheet.inks
     if chinese:
-        with sheet.at(19, 0, 0.8):
+        with sheet.at(21, 0, 0.78):
             _wordmark(sheet)
         for index, character in enumerate(CHINESE_NAME):
-            sheet.fill(paper, *_letter(character, "Noto Serif CJK SC", 95 + (index - 2) * 19, 63, 14))
-        sheet.fill(brass, cut("24,56 46,56", 1), cut("144,56 166,56", 1))
+            sheet.fill(paper,
+                       *_letter(character, "Noto Serif CJK SC", 95 + (index - 2) * 19, 63.4, 14))
+        sheet.fill(brass, cut("28,56.4 46,56.4", 1), cut("144,56.4 162,56.4", 1))
     else:
         _wordmark(sheet)
-        sheet.fill(brass, cut(sea.crest(14, 176, 62, 16, 0.9), 1.5))
+        run = np.linspace(10, 180, 400)
+        swell = np.column_stack([run, 60.4 + 2.2 * np.abs(np.sin((run - 10) * np.pi / 17))])
+        sheet.fill(brass, brush(swell, 0.3, 1.2, 1.2, 1.2, 0.3))
     return sheet.cutout(0.2)
 
 
@@ -51,16 +54,17 @@ def _wordmark(sheet):
     sheet.fill(face, oval(28, BASELINE - CAP / 2, 18.2), oval(28, BASELINE - CAP / 2, 11.2)[::-1])
     sheet.line(brass, 0.9, *(oval(28, BASELINE - CAP / 2, radius) for radius in (8.6, 6)))
     sheet.fill(brass, oval(28, BASELINE - CAP / 2, 3.4))
-    sheet.fill(face, *_letter("S", "League Spartan", 72, BASELINE + 0.6, CAP + 1.2))
-    sheet.fill(face, *_letter("K", "League Spartan", 116, BASELINE, CAP))
+    sheet.fill(face, *_letter("S", "League Spartan", 71, BASELINE + 0.6, CAP + 1.2))
+    sheet.fill(face, *_letter("K", "League Spartan", 115, BASELINE, CAP))
     for index, character in enumerate("THE"):
         sheet.fill(brass, *_letter(character, "League Spartan", 15.5 + index * 12.5, 16, 9.5))
+    for part in ("-18,0 -6,-35 6,-35 18,0 9.8,0 0,-29 -9.8,0", "-9,-14 9,-14 11,-7.6 -11,-7.6"):
+        sheet.fill(face, points(part) + (A_CENTRE, BASELINE))
     with sheet.at(A_CENTRE, BASELINE):
-        sheet.fill(face, "-17,0 -6,-35 6,-35 17,0 9.4,0 0,-31 -9.4,0")
-        sheet.fill(face, "-9,-14 9,-14 10.8,-8 -10.8,-8")
         sheet.fill(brass, box(-9, -38.6, 18, 2.2), oval(0, -55.2, 1.2),
                    curve("-7,-49! -4,-52.4 0,-54! 4,-52.4 7,-49!"))
-        sheet.fill(paper, box(-2.6, -47.8, 5.2, 8), box(-5.4, -47.8, 1.6, 8), box(3.8, -47.8, 1.6, 8))
+        sheet.fill(paper, box(-2.6, -47.8, 5.2, 8), box(-5.4, -47.8, 1.6, 8),
+                   box(3.8, -47.8, 1.6, 8))
         for side, length in ((-1, 112), (1, 29)):
             rays = fade((0, 0), (side * length, 0), brass, (0.6, thin(brass, 0.8)), thin(bronze, 0))
             for tilt in (-1, 0, 1):

@@ -10,21 +10,30 @@ KESTO_OFFSET = -14.5
 
 def draw(scale=4):
     sheet = Sheet(300, 200, INKS, scale, seed=10)
-    paper, _, red, steel, navy, night = sheet.inks
+    paper, _, _, steel, navy, night = sheet.inks
     sheet.flood(fade((0, 0), (0, HORIZON), mix(night, navy, 0.25), (0.6, mix(night, navy, 0.8)),
                      mix(navy, steel, 0.3)))
-    sky.milky_way(sheet, steel, paper, "20,150 90,92 160,44 270,-10", 34, 3)
-    sky.stars(sheet, paper, (0, 0, 300, 140), 420, 6)
+    sky.milky_way(sheet, steel, mix(steel, paper), "20,150 90,92 160,44 270,-10", 34, 3)
+    sky.milky_way(sheet, thin(steel, 0.8), steel, "60,118 110,78 170,40 250,0", 15, 5)
+    sky.stars(sheet, paper, (0, 0, 300, 146), 620, 6)
     land.fells(sheet, "-5,138 16,134 40,143 62,141 96,150", HORIZON + 1, mix(night, navy, 0.5))
     sheet.fill(navy, box(0, HORIZON, 300, 50))
     sea.swell(sheet, (0, HORIZON, 300, 52), mix(night, navy, 0.5), mix(navy, steel, 0.25),
               mix(navy, steel, 0.7), 12, 0.55, 4)
     _cutter(sheet)
+    _ferry(sheet)
     _dark_tower(sheet)
-    sky.fog(sheet, mix(navy, steel, 0.55), 52, 176, 130, 26)
-    boats.ferry(sheet, 56, 184, 72, night, navy, red, flip=True)
-    sea.ripples(sheet, thin(steel, 0.7), (15, 184, 85, 6), 22, 0.45, 3)
+    sea.wave(sheet, sea.crest(0, 300, 197, 56, 2.6, 2), 2.6, night, navy, steel)
     return sheet
+
+
+def _ferry(sheet):
+    _, _, red, steel, navy, night = sheet.inks
+    sky.fog(sheet, mix(navy, steel, 0.7), 50, 169, 170, 28)
+    boats.ferry(sheet, 56, 182, 70, night, mix(night, navy, 0.8), red)
+    for seed, level in enumerate((183, 191, 200)):
+        sea.wave(sheet, sea.crest(0, 300, level, 34 + seed * 8, 1.5 + seed * 0.6, seed + 7), 2.4,
+                 night, navy, mix(navy, steel, 0.7), seed)
 
 
 def _cutter(sheet):
@@ -43,7 +52,8 @@ def _dark_tower(sheet):
     unlit = station.Paint(mix(night, navy, 0.3), night, mix(night, navy, 0.1), night,
                           mix(night, navy, 0.75))
     station.tower(sheet, *FOOT, HEIGHT, unlit)
-    figures.keeper(sheet, night, FOOT[0] + KESTO_OFFSET, FOOT[1] - HEIGHT * station.GALLERY_LEVEL, 13,
+    figures.keeper(sheet, night, FOOT[0] + KESTO_OFFSET, FOOT[1] - HEIGHT * station.GALLERY_LEVEL,
+                   13,
                    flip=True)
     land.crag(sheet, "96,204 104,186 113,182 117,168 125,159 176,159 183,166 187,178 202,182 "
-              "208,194 226,204", 204, night, mix(night, navy, 0.75), mix(navy, steel, 0.3), 13)
+              "208,194 226,204", 204, night, mix(night, navy, 0.75), mix(navy, steel, 0.5), 13)

@@ -26,36 +26,39 @@ def _sky(sheet, time):
     sky.stars(sheet, thin(paper, 0.4), (0, 0, 240, 170), 130, 2, time)
     sky.stars(sheet, paper, (230, 0, 250, 150), 170, 3, time)
     sky.cumulus(sheet, mix(teal, paper, 0.3), mix(deep, teal, 0.2), 425, HORIZON, 330, 100, 5)
-    sky.streak(sheet, thin(deep, 0.9), 290, 122, 170, 9, 2)
+    sky.streak(sheet, thin(teal, 0.35), 280, 168, 150, 7, 2)
     sky.streak(sheet, thin(night, 0.4), 110, 160, 260, 10, 6)
-    light.ringed_halo(sheet, teal, *LAMP, 74, 0.17)
-    light.halo(sheet, gold, *LAMP, 44, 0.95)
+    sheet.flood(fade((0, 0), (300, 0), thin(night, 0.4), thin(night, 0)))
+    light.ringed_halo(sheet, teal, *LAMP, 78, 0.13)
+    light.dotted_halo(sheet, gold, *LAMP, 52, 1.9)
+    light.halo(sheet, gold, *LAMP, 30, 0.9)
 
 
 def _strait(sheet, time):
     paper, gold, _, teal, deep, night = sheet.inks
     land.fells(sheet, "-5,186 30,178 58,185 92,174 130,187 165,184 215,196", HORIZON + 1,
-               mix(night, deep, 0.3), thin(teal, 0.3), 3)
+               fade((0, 172), (0, HORIZON), night, mix(night, deep, 0.5)), seed=3)
     sheet.fill(deep, box(0, HORIZON, 480, 80))
     sea.swell(sheet, (0, HORIZON, 480, 56), night, mix(deep, teal, 0.3), teal, 12, 0.8, 3, time)
     sheet.fill(fade((60, 0), (330, 0), thin(night, 0.7), thin(night, 0)), box(0, HORIZON, 330, 80))
-    boats.smack(sheet, 262, 203, 17, night, mix(teal, paper, 0.3), heel=3)
+    boats.smack(sheet, 268, 203, 17, night, mix(teal, paper, 0.3), heel=3)
     sheet.dots(gold, [(x, 194.6, 0.45) for x in (138, 143, 151, 153, 166)])
 
 
 def _station(sheet, time):
     paper, gold, red, teal, deep, night = sheet.inks
     paint = station.Paint(mix(paper, teal, 0.12), mix(teal, deep, 0.55), red, night, gold)
-    sky.smoke(sheet, mix(teal, paper, 0.5), "349,156 344,147 328,140 296,136", 8)
-    station.house(sheet, 341, FOOT[1], 46, paint)
+    sky.smoke(sheet, mix(teal, paper, 0.5), "353,159 349,149 333,140 300,136", 8)
+    station.house(sheet, 345, FOOT[1], 42, paint)
     station.tower(sheet, *FOOT, HEIGHT, paint)
     light.halo(sheet, paper, *LAMP, 15, 1)
-    land.crag(sheet, "246,252 258,238 272,235 278,220 294,214 299,198 310,192 314,185 420,185 "
-              "431,190 436,203 452,207 458,220 484,228", 256, night, mix(deep, teal, 0.3),
-              mix(teal, paper, 0.15), 19, seed=8)
+    with sheet.at(*FOOT):
+        land.crag(sheet, "40,66 52,30 70,24 78,38 100,42", 70, night, deep, teal, 17, seed=2)
+    station.rock(sheet, FOOT[0] + 4, FOOT[1], 114, night, mix(deep, teal, 0.45),
+                 mix(teal, paper, 0.3))
     figures.keeper(sheet, night, FOOT[0] - 15, FOOT[1] - HEIGHT * station.GALLERY_LEVEL, 13,
                    flip=True)
-    sea.surf(sheet, mix(paper, teal, 0.3), "240,251 330,254 484,252", 13, 2, time)
+    sea.surf(sheet, mix(paper, teal, 0.3), "206,254 330,255 494,254", 15, 2, time)
     for rank, level in enumerate((258, 269)):
         line = sea.crest(0, 480, level, 84, 4.6, 20 + rank, time)
         sea.wave(sheet, line, 4.6, night, mix(night, deep, 0.7), mix(deep, teal, 0.6), rank)

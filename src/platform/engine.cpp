@@ -1,0 +1,47 @@
+#include "platform/engine.h"
+
+#include "platform/draw/painter.h"
+
+namespace oska {
+
+Engine::Engine(Backend& backend, const std::filesystem::path& assetFolder, std::uint32_t seed)
+    : backend_(backend),
+      assetFolder_(assetFolder),
+      preferences_(backend.DataFolder() / "preferences.json"),
+      achievements_(backend.DataFolder() / "achievements.json"),
+      localization_(assetFolder / "text"),
+      sprites_(assetFolder / "art"),
+      typesetter_(assetFolder / "fonts"),
+      random_(seed) {
+  current_ = this;
+  Clock::Reset();
+}
+
+Engine::~Engine() { preferences_.Save(); }
+
+void Engine::Step(float seconds) {
+  Clock::Advance(seconds);
+  scheduler_.BeginFrame();
+  TakeEvents();
+  stage_.Update();
+  router_.Dispatch(stage_.root(), input_);
+  scheduler_.ResumeDue();
+  if (stage_.EndFrame()) backend_.ReleaseSceneAssets();
+}
+
+const DrawList& Engine::Compose() {
+  frame_.clear();
+  Painter::Paint(stage_.root(), frame_);
+  return frame_;
+}
+
+void Engine::TakeEvents() {
+  for (const InputEvent& event : backend_.PollEvents()) {
+    if (event.kind == InputEvent::Kind::Quit) Quit();
+    if (event.kind == InputEvent::Kind::Background) preferences_.Save();
+    input_.Queue(event);
+  }
+  input_.BeginFrame();
+}
+
+}  // namespace oska

@@ -1,0 +1,115 @@
+#include "core/save_control.h"
+
+#include <algorithm>
+
+#include "core/game_controller.h"
+#include "core/settings.h"
+#include "core/steam_script.h"
+#include "platform/base/log.h"
+#include "platform/storage/files.h"
+
+namespace oska {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kUnknownVariable = 100;
+
+fs::path FilePath() { return System().DataFolder() / "progressSave.dat"; }
+
+template <class Table>
+auto* FindValue(Table& table, std::string_view key) {
+  const auto pair = std::ranges::find(table, key, &ProgressTable::value_type::first);
+  return pair == table.end() ? nullptr : &pair->second;
+}
+
+ProgressTable ReadProgress(const fs::path& path) {
+  const auto bytes = ReadFile(path);
+  if (!bytes) throw NrbfError("the file cannot be read");
+  ProgressTable table = DecodeProgress(*bytes);
+  const int* finished = FindValue(table, "CHAPTER_OPEN");
+  if (!finished || *finished < kNothingFinished || *finished > kAllFinished) {
+    throw NrbfError("CHAPTER_OPEN is missing or out of range");
+  }
+  return table;
+}
+
+void SetAside(const fs::path& path) {
+  const auto aside = [&path](int n) { return fmt::format("{}.damaged-{}", path.string(), n); };
+  std::error_code error;
+  int n = 1;
+  while (fs::exists(aside(n), error)) ++n;
+  fs::rename(path, aside(n), error);
+  if (error) {
+    Log("Can't keep the damaged file as {}: {}", aside(n), error.message());
+  } else {
+    Log("The damaged file is kept as {}", aside(n));
+  }
+}
+
+}  // namespace
+
+SaveControl::SaveControl(Node& node) : Persistent(node) { SetDictionary(); }
+
+ProgressTable SaveControl::Defaults() {
+  ProgressTable table{{"TUTORIAL_DONE", 0}, {"CHAPTER_OPEN", kNothingFinished}};
+  for (const char* family : {"ACHIEVEMENT", "ITEM"}) {
+    for (int n = 1; n <= 15; ++n) table.emplace_back(fmt::format("{}_{}", family, n), 0);
+  }
+  return table;
+}
+
+bool SaveControl::HasFile() { return !IsAbsent(FilePath()); }
+
+int SaveControl::GetVars(std::string_view mKey) const {
+  const int* value = FindValue(DictionaryVariables, mKey);
+  if (!value) {
+    Log("Can't get variable int from {}", mKey);
+    return kUnknownVariable;
+  }
+  Log("{} is {}", mKey, *value);
+  return mKey == "CHAPTER_OPEN" && Game().IsForDev ? Game().SolvedEpisode : *value;
+}
+
+void SaveControl::SetVars(std::string_view mKey, int mNum) {
+  if (int* value = FindValue(DictionaryVariables, mKey)) {
+    *value = mNum;
+    Log("Updated var to {} in the key of {}", mNum, mKey);
+    ProgressSave();
+  } else {
+    Log("Can't update var in the key {}", mKey);
+  }
+  SteamScript::UpdateAchievementForMobile();
+}
+
+void SaveControl::ResetAllEpisodeResults() {
+  SetDictionary();
+  ProgressSave();
+  Log("에피소드 결과 삭제 완료");
+}
+
+void SaveControl::ProgressLoad() {
+  if (!HasFile()) {
+    Log("There's no progressSave.dat file. ProgressSave list added");
+    return;
+  }
+  const fs::path path = FilePath();
+  Log("Found file : {}", path.string());
+  try {
+    DictionaryVariables = ReadProgress(path);
+    Log("All saved lists are loaded.");
+  } catch (const NrbfError& error) {
+    Log("Can't load {}: {}", path.string(), error.what());
+    SetAside(path);
+    SetDictionary();
+  }
+}
+
+void SaveControl::ProgressSave() const {
+  const fs::path path = FilePath();
+  if (!WriteFileAtomically(path, EncodeProgress(DictionaryVariables))) return;
+  Log("Saved file : {}", path.string());
+  StoreSetting("ProgressShouldBeLoaded", 1);
+}
+
+}  // namespace oska

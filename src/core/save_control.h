@@ -1,0 +1,39 @@
+// The player's progress: a table of named integers, stored whole at every change.
+#pragma once
+
+#include <string_view>
+
+#include "core/persistent.h"
+#include "core/progress_file.h"
+
+namespace oska {
+
+// "CHAPTER_OPEN" is the last finished episode.
+inline constexpr int kNothingFinished = -1;
+inline constexpr int kAllFinished = 10;
+
+class SaveControl : public Persistent<SaveControl> {
+ public:
+  explicit SaveControl(Node& node);
+
+  static ProgressTable Defaults();
+  static bool HasFile();
+
+  // A key that is not in the table reads as 100, and cannot be written.
+  int GetVars(std::string_view mKey) const;
+  void SetVars(std::string_view mKey, int mNum);
+
+  void ResetAllEpisodeResults();
+  // A file that cannot be used is set aside under another name, and the defaults apply.
+  void ProgressLoad();
+
+ private:
+  void SetDictionary() { DictionaryVariables = Defaults(); }
+  void ProgressSave() const;
+
+  ProgressTable DictionaryVariables;
+};
+
+inline int Saved(std::string_view key) { return SaveControl::me->GetVars(key); }
+
+}  // namespace oska

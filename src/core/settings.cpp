@@ -1,0 +1,53 @@
+#include "core/settings.h"
+
+#include <utility>
+
+#include "core/game_controller.h"
+#include "core/save_control.h"
+#include "platform/base/log.h"
+
+namespace oska {
+namespace {
+
+bool IsEnglish() { return Texts().CurrentLanguage() == kLanguages[0]; }
+
+}  // namespace
+
+void LoadStoredState() {
+  GameController& game = Game();
+  game.LanguageIndex = Prefs().GetInt("LanguageIndex", 0);
+  ApplyLanguageIndex();
+  Log("Current language is {}", Texts().CurrentLanguage());
+  game.MusicIndex = Prefs().GetInt("MusicIndex", 5);
+  game.SFXIndex = Prefs().GetInt("SFXIndex", 5);
+  game.Subtitle = Prefs().GetInt("Subtitle", 1);
+  game.ResolutionIndex = Prefs().GetInt("ResolutionIndex", 0);
+
+  // Losing the preferences must not lose the progress too: the next save would overwrite it.
+  const int whenUnknown = SaveControl::HasFile() ? 1 : 0;
+  if (Prefs().GetInt("ProgressShouldBeLoaded", whenUnknown) == 1) SaveControl::me->ProgressLoad();
+}
+
+void ApplyLanguageIndex() {
+  const int index = Game().LanguageIndex;
+  if (index >= 0 && std::cmp_less(index, kLanguages.size())) Texts().SetLanguage(kLanguages[index]);
+}
+
+void StoreSetting(std::string_view key, int value) {
+  Prefs().SetInt(key, value);
+  Prefs().Save();
+}
+
+float EffectVolume(float factor) { return static_cast<float>(Game().SFXIndex) * factor; }
+float ClickVolume() { return EffectVolume(GameController::Volume_Button); }
+float FilmVolume() { return static_cast<float>(Game().MusicIndex) * 0.1f; }
+
+float TextSpeed() {
+  return IsEnglish() ? GameController::TextSpeed_Eng : GameController::TextSpeed_Kor;
+}
+
+float TextDelay() {
+  return IsEnglish() ? GameController::TextDelay_Eng : GameController::TextDelay_Kor;
+}
+
+}  // namespace oska

@@ -1,0 +1,34 @@
+// What follows from the player's settings, and how they come from the preferences store.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace oska {
+
+// By GameController::LanguageIndex.
+inline constexpr std::array<std::string_view, 4> kLanguages{"English", "Korean", "Chinese",
+                                                            "Japanese"};
+// Their names for themselves.
+inline constexpr std::array<std::string_view, 4> kLanguageTerms{"LANG_ENGLISH", "LANG_KOREAN",
+                                                                "LAN_CHINESE", "LANG_JAPANESE"};
+inline constexpr int kChinese = 2;
+inline constexpr int kJapanese = 3;
+
+// Reads the settings, and the progress if there is any.
+void LoadStoredState();
+// An index that names no language changes nothing.
+void ApplyLanguageIndex();
+// Writes one setting and saves the store.
+void StoreSetting(std::string_view key, int value);
+
+// Each effect has a factor of its own; 1 or more plays at full volume.
+float EffectVolume(float factor);
+float ClickVolume();
+float FilmVolume();
+
+// Seconds for each character: to type it, and to hold the finished line.
+float TextSpeed();
+float TextDelay();
+
+}  // namespace oska

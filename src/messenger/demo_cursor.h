@@ -1,0 +1,32 @@
+// The hand that works the desk in the tutorial's demonstrations. Its node's origin is the
+// fingertip.
+#pragma once
+
+#include "platform/widgets/image.h"
+
+namespace oska {
+
+class DemoCursor {
+ public:
+  Node* CursorObject = nullptr;
+  Image* IdleCursorImage = nullptr;
+  Image* ClickCursorImage = nullptr;
+
+  void Hide() const;
+  // Fades in at `from`, and has come to rest at `to` when the routine ends.
+  Routine ComeIn(Vec2 from, Vec2 to) const;
+  void GoOut(Vec2 to) const;
+  void MoveTo(Vec2 to, float seconds) const {
+    CursorObject->position.To(to, seconds, Ease::InSine);
+  }
+
+  // Holds the finger down for the length of a click.
+  Routine Press() const;
+  void Release() const { SetPressed(false); }
+  Routine Click() const;
+
+ private:
+  void SetPressed(bool isPressed) const;
+};
+
+}  // namespace oska

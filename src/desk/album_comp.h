@@ -46,6 +46,7 @@ class AlbumComp : public Component,
   Image* BaseImage_original = nullptr;
   Image* BaseImage_2 = nullptr;
   Image* BaseImage_3 = nullptr;
+  Node* X_Button_Mobile = nullptr;
   Group* EndingButtonCG_MOBILE = nullptr;
 
   std::array<Image*, 9> Fathers{};
@@ -96,6 +97,7 @@ class AlbumComp : public Component,
   void ImpactSoundPlay(Impact i);
 
   void StartPictureView();
+  void SetClosable(bool isClosable) const;
   Routine OpenBigPictureIE(int n);
   Routine DropPictureView(int n);
   Routine RevealReward();

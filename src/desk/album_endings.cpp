@@ -33,7 +33,6 @@ constexpr std::array<Beat, 10> kHighlightRun{{
 }  // namespace
 
 void AlbumComp::StartEndings() {
-  EndingButtonCG_MOBILE->Hide();
   RemoveFatherImage->Fade(0);
   if (InScene(GameController::EPISODE)) BlackColor->Fade(0);
   for (std::size_t i = 0; i < Fathers.size(); ++i) {
@@ -47,8 +46,7 @@ void AlbumComp::StartEndings() {
 void AlbumComp::EndingButtonClicked() {
   if (!AcceptClick()) return;
   HoldCursor();
-  BigPictureCG->TakeInput(false);
-  EndingButtonCG_MOBILE->Hide();
+  SetClosable(false);
   StartRoutine(EndingIE());
 }
 

@@ -22,7 +22,16 @@ constexpr Pace kCeremony{1.5f, 1, 2};
 void AlbumComp::StartPictureView() {
   originalBigPos = BigPictureCG->node().position.Get();
   BigPictureCG->Hide();
+  SetClosable(false);
   OnOffBlackBackground(false, 0);
+}
+
+// The view's buttons show only while they work.
+void AlbumComp::SetClosable(bool isClosable) const {
+  BigPictureCG->TakeInput(isClosable);
+  X_Button_Mobile->active = isClosable;
+  const bool offersEnding = isClosable && openPicNum == kLastPicture;
+  EndingButtonCG_MOBILE->SetShown(offersEnding && Saved("CHAPTER_OPEN") == kAllFinished);
 }
 
 void AlbumComp::OnOffBlackBackground(bool onOff, float t) const {
@@ -54,10 +63,7 @@ Routine AlbumComp::OpenBigPictureIE(int n) {
     rewardNum = 0;
   }
   // In the album's own scene the picture stays.
-  if (InScene(GameController::EPISODE)) {
-    BigPictureCG->TakeInput(true);
-    EndingButtonCG_MOBILE->SetShown(n == kLastPicture && Saved("CHAPTER_OPEN") == kAllFinished);
-  }
+  SetClosable(InScene(GameController::EPISODE));
   bigIsOn = true;
   Cursor().ShowIdleCursorAgain();
 }
@@ -89,8 +95,7 @@ Routine AlbumComp::RevealReward() {
 void AlbumComp::ClosePicture() {
   if (!bigIsOn || !AcceptClick()) return;
   bigIsOn = false;
-  BigPictureCG->TakeInput(false);
-  EndingButtonCG_MOBILE->Hide();
+  SetClosable(false);
   StartRoutine("ClosePictureIE", ClosePictureIE());
 }
 

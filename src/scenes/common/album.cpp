@@ -80,7 +80,7 @@ void AddPage(Node& parent, AlbumComp& album) {
   arrow.Add<Hover>([&album] { album.OnArrowButton(); }, [&album] { album.OffArrowButton(); });
 }
 
-void AddPictureView(Node& parent, AlbumComp& album, bool canClose) {
+void AddPictureView(Node& parent, AlbumComp& album) {
   album.BackgroundBlack = &AddCurtain(parent, "Dark");
   album.BackgroundBlack->color = Color::Rgb(0x07090a);
   Node& view = parent.AddChild("PictureView");
@@ -100,7 +100,7 @@ void AddPictureView(Node& parent, AlbumComp& album, bool canClose) {
   icon.Add<Image>();
   icon.Add<MobileButtonComp>().AndroidSprite = cross;
   close.Add<Hover>(HoverHandlers::OnButton, HoverHandlers::OffButton);
-  close.active = canClose;
+  album.X_Button_Mobile = &close;
 
   Button& again = AddTermButton(view, "ENDING_AGAIN", kBrassButton, {0, -120}, {120, 24},
                                 [&album] { album.EndingButtonClicked(); });
@@ -109,11 +109,11 @@ void AddPictureView(Node& parent, AlbumComp& album, bool canClose) {
 
 }  // namespace
 
-AlbumComp& AddAlbum(Node& parent, Vec2 at, bool canClosePicture) {
+AlbumComp& AddAlbum(Node& parent, Vec2 at) {
   Node& node = parent.AddChild("Album", at);
   auto& album = node.Add<AlbumComp>();
   AddPage(node, album);
-  AddPictureView(node, album, canClosePicture);
+  AddPictureView(node, album);
   for (std::size_t i = 0; i < album.Fathers.size(); ++i) {
     album.Fathers[i] = &AddPicture(node, fmt::format("prints/father_{}", i));
   }

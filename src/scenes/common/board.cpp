@@ -45,7 +45,7 @@ Node& AddRods(Node& well, Vec2 origin) {
   constexpr float kLength = kShortBoard.columns * kCardPitch;
   Node& rods = well.AddChild("Rods", origin);
   for (int row = 1; row <= kShortBoard.rows; ++row) {
-    AddFill(rods, "Rod", Color::Rgb(0x3d3422), {kLength / 2, RowY(row)}, {kLength - 4, 1});
+    AddFill(rods, "Rod", Color::Rgb(0x241f15), {kLength / 2, RowY(row)}, {kLength - 4, 1});
   }
   return rods;
 }

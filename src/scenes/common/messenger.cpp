@@ -19,11 +19,11 @@ struct Look {
 };
 
 constexpr std::array<Look, kSpeakerCount> kLooks{{
-    {Color::Rgb(0x17494a), kIvory, 0},
+    {Color::Rgb(0x1f5c5b), kIvory, 0},
     {Color::Rgb(0xf4ecd8), kInk, 1},
     {Color::Rgb(0xaebcc0), Color::Rgb(0x1b2a30), 2},
     {Color::Rgb(0xe9c98b), kInk, 3},
-    {Color::Rgb(0x232326), Color::Rgb(0xf7cf2a), 4},
+    {Color::Rgb(0x3b3933), Color::Rgb(0xf7cf2a), 4},
     {Color::Rgb(0xe9c98b), kRedInk, 3},
 }};
 

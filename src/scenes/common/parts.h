@@ -37,6 +37,6 @@ void AddStandingBoard(Node& parent);
 SubtitleComp& AddSubtitleBar(Node& parent, Vec2 foot);
 FrontTextControl& AddNarration(Node& parent);
 ChattingCanvasControl& AddMessenger(Node& parent, Rect window);
-AlbumComp& AddAlbum(Node& parent, Vec2 at, bool canClosePicture);
+AlbumComp& AddAlbum(Node& parent, Vec2 at);
 
 }  // namespace oska

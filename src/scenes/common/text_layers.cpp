@@ -22,9 +22,9 @@ FrontTextControl& AddNarration(Node& parent) {
   node.Add<HitArea>();
   auto& overlay = node.Add<FrontTextControl>();
   overlay.BlurColorImage = &node.AddChild("Blur", {}, kCanvasSize).Add<Blur>();
-  overlay.BlurColorImage->color = Color::Rgb(0x66747a);
+  overlay.BlurColorImage->color = Color::Rgb(0x58666c);
   overlay.ThoughtText =
-      &AddText(node, "", {0, 14}, {400, 120}, {{Font::Serif, 20, Align::Centre, 15}});
+      &AddText(node, "", {0, 40}, {400, 120}, {{Font::Serif, 20, Align::Centre, 15}});
   return overlay;
 }
 

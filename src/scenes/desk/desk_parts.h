@@ -16,7 +16,7 @@ inline constexpr Rect kWheelsBay{{-238, -133}, {-182, -30}};
 inline constexpr Rect kPlugboardBay{{-178, -133}, {184, -30}};
 inline constexpr Rect kLampsBay = Rect::Around({212, -39}, {48, 12});
 inline constexpr Rect kUnplugButton = Rect::Around({212, -72}, {44, 32});
-inline constexpr Rect kSwitch = Rect::Around({150, 122}, {86, 24});
+inline constexpr Rect kSwitch = Rect::Around({151, 122}, {92, 24});
 inline constexpr Rect kMenuButton = Rect::Around({-222, 122}, {30, 24});
 inline constexpr Rect kTopHandle = Rect::Around({0, 122}, {72, 24});
 inline constexpr Rect kReceipt = Rect::Around({200, 80}, {34, 52});

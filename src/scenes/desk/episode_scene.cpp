@@ -40,7 +40,7 @@ void BuildEpisodeScene(Node& root) {
   auto& director = root.Add<MainSceneControl>();
   Node& world = root.AddChild("World");
   AddDesk(world, director);
-  AddAlbum(world, {0, kAlbumCanvasHeight}, true);
+  AddAlbum(world, {0, kAlbumCanvasHeight});
   AddInGameMenu(root);
   AddNarration(root);
   AddTutorial(root);

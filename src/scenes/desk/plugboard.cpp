@@ -118,9 +118,11 @@ void AddPlugboard(Node& desk) {
 }
 
 void AddReverseHint(Node& desk) {
-  Node& hint = AddFrame(desk, kNote, {3, -4}, {264, 46}).node();
+  Node& hint = AddFrame(desk, kGlassBar, {3, 0}, {264, 36}).node();
   hint.Add<ReverseTextComp>();
-  AddTerm(hint, "REVERSE_HINT", {}, {200, 34}, {{Font::Sans, 12}, kInk});
+  // The hint never gets opaque: a second glass keeps the board's letters from showing through.
+  AddFrame(hint, kGlassBar, {}, hint.size.Get());
+  AddTerm(hint, "REVERSE_HINT", {}, {200, 34}, {{Font::Bold, 12}});
   AddPicture(hint, "ui/arrow_left", {-115, 0});
   AddPicture(hint, "ui/arrow_right", {115, 0});
 }

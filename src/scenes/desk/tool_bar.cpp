@@ -29,13 +29,13 @@ void AddSwitch(TopItemComp& bar) {
   Node& toggle =
       AddSlotButton(bar, TopItemSlot::Encoded, "Switch", kSwitch.Centre(), kSwitch.Size());
   bar.EncodedSprites = {SpriteNamed("desk/switch_off"), SpriteNamed("desk/switch_on")};
-  bar.EncodedImage = &AddPicture(toggle, "desk/switch_off", {0, -4});
+  bar.EncodedImage = &AddPicture(toggle, "desk/switch_off", {-2, -4});
   bar.EncodedOffText =
-      &AddTerm(toggle, "SWITCH_OFF", {-30, -4}, {30, 12}, {{Font::Bold, 9, Align::Right}, kWhite});
-  bar.EncodedOnText = &AddTerm(toggle, "SWITCH_ON", {30, -4}, {30, 12},
+      &AddTerm(toggle, "SWITCH_OFF", {-31, -4}, {28, 12}, {{Font::Bold, 9, Align::Right}, kWhite});
+  bar.EncodedOnText = &AddTerm(toggle, "SWITCH_ON", {28, -4}, {30, 12},
                                {{Font::Bold, 9, Align::Left}, SecretColor});
   bar.At(TopItemSlot::Encoded).Text =
-      &AddTerm(bar.node(), "TOOL_SWITCH", kSwitch.Centre() + Vec2{0, 7.5f}, {60, 10},
+      &AddTerm(bar.node(), "TOOL_SWITCH", kSwitch.Centre() + Vec2{-2, 7}, {60, 10},
                {{Font::Bold, 7.5f}, kBrass});
 }
 

@@ -18,21 +18,21 @@ constexpr Rect kSubtitles = Rect::Around(kSubtitleFoot + Vec2{0, 15}, {400, 34})
 
 // By TutorialMask.
 constexpr std::array<Rect, kTutorialMaskCount> kMasks{
-    Rect{kWheelsBay.min, {222, -18}},
+    Rect{{-222, -29}, {222, -19}},
     kPlugboardBay,
     kLampsBay.Grown(1),
     kUnplugButton.Grown(2),
     OnRuler(kRulerTiles).Grown(1),
     OnRuler(kRulerStrip).Grown(1),
-    kRuler.Grown(2),
-    kRuler.Grown(2),
+    kRuler,
+    kRuler,
     kSwitch,
     kMenuButton.Grown(-2),
     kSubtitles,
     kWheelsBay,
-    kReceipt.Grown(2),
+    kReceipt.Grown(1),
     kTopHandle.Grown(-1),
-    kMemo.Grown(3),
+    kMemo,
     Rect::Around(kMemo.Centre() + kMemoHelpButton, kFingerSize),
 };
 
@@ -142,6 +142,9 @@ void AddTutorial(Node& root) {
   overlay.Add<HitArea>();
   auto& tutorial = overlay.Add<TutorialComp>();
   for (std::size_t i = 0; i < kMasks.size(); ++i) tutorial.Masks[i] = &AddMask(overlay, kMasks[i]);
+  // The pages are turned by the wheels as well as by the dots.
+  const Vec2 dots = kMasks[SecondMask].Centre();
+  AddMask(*tutorial.Masks[SecondMask], {kWheelsBay.min - dots, kWheelsBay.max - dots});
   for (const Note& note : kNotes) tutorial.Panels[note.panel] = &AddNote(overlay, note);
   AddPlugboardDemo(overlay, tutorial);
   SetRulerWayPoints(tutorial);

@@ -44,7 +44,7 @@ void BuildCreditsScene(Node& root) {
 void BuildEndingAlbumScene(Node& root) {
   AddCursor(root);
   root.Add<EndingAniControl>();
-  AddAlbum(root, {}, false);
+  AddAlbum(root, {});
   AddDialogueCue(root);
 }
 

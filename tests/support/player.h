@@ -76,6 +76,7 @@ class Player {
 
   const std::string& Scene() { return engine_.stage().sceneName(); }
   const std::vector<std::string>& LogLines() const { return log_; }
+  void ClearLog() { log_.clear(); }
   int CountLogged(std::string_view part) const;
   int CountHeard(std::string_view sound) const;
   void Screenshot(const std::filesystem::path& file);

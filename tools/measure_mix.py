@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Measures the baked music and sounds as the game plays them, and fails if any is out of line.
 
-For each clip it prints the file's true peak, the loudness and peak at the game's volume, and a
+For each clip it prints the file's true peak, the loudness and peak as they leave the mixer, and a
 loop's seam; then the peak of the busiest moment that the desk can produce.
 """
 
@@ -25,13 +25,15 @@ def read_all(folder, levels):
 
 def report(name, clip, level, loudness):
     """Prints the clip's row, and says whether the clip is sound."""
-    peak, heard = meter.true_peak(clip), loudness(clip * level.volume)
+    gain = level.volume * mix.OUTPUT_GAIN
+    peak, heard = meter.true_peak(clip), loudness(clip * gain)
+    intended = level.heard + dsp.decibels(mix.OUTPUT_GAIN)
     seam = meter.seam(clip) if level.loops else None
-    checks = {"CLIPS": peak > 0, "OFF LEVEL": abs(heard - level.heard) > TOLERANCE,
+    checks = {"CLIPS": peak > 0, "OFF LEVEL": abs(heard - intended) > TOLERANCE,
               "CLICKS": level.loops and seam > 0}
     faults = [fault for fault, found in checks.items() if found]
     print(f"{name:16}{len(clip) / dsp.RATE:8.2f}{peak:10.1f}{level.volume:8.3f}{heard:10.1f}"
-          f"{peak + dsp.decibels(level.volume):10.1f}",
+          f"{peak + dsp.decibels(gain):10.1f}",
           f"{seam:7.1f}" if level.loops else "", *faults)
     return not faults
 
@@ -40,7 +42,8 @@ def worst_peak(tracks, sounds):
     """dB of the busiest sounds, started together, if the music's highest peak fell on theirs."""
     music = max(abs(clip).max() for clip in tracks.values()) * mix.MUSIC_VOLUME
     played = (sounds[name] * volume for name, volume in BUSIEST.items())
-    return dsp.decibels(music + abs(functools.reduce(dsp.overlay, played)).max())
+    effects = abs(functools.reduce(dsp.overlay, played)).max()
+    return dsp.decibels((music + effects) * mix.OUTPUT_GAIN)
 
 
 def main():

@@ -2,17 +2,19 @@
 
 Volumes are those of the default settings, capped at 1 as the mixer caps them. The music's low
 volume sets the level of the whole game: the tracks are mastered as loud as a piano will bear,
-and every effect is placed against them.
+and every effect is placed against them. The mixer then lifts all of it by its output gain.
 """
 
 from typing import NamedTuple
 
 from . import dsp
 
+OUTPUT_GAIN = 2  # Mixer::kOutputGain
+
 
 class Level(NamedTuple):
     volume: float
-    heard: float  # LUFS at that volume: integrated for a track, momentary for an effect
+    heard: float  # LUFS before the output gain: integrated for a track, momentary for an effect
     loops: bool = False
 
     @property

@@ -8,7 +8,7 @@
 namespace oska {
 namespace {
 
-constexpr float kToneAmplitude = 0.125f;
+constexpr float kToneAmplitude = 0.125f * Mixer::kOutputGain;
 constexpr std::size_t kBlock = kSampleRate / 100;
 
 class SoundTest : public testing::Test {
@@ -79,10 +79,17 @@ TEST_F(SoundTest, LoopsFadesAndStopsDoNotClick) {
   Mix(0.02f);
   EXPECT_EQ(LastPeak(), 0);
 
-  // The tone itself moves by up to 0.008 from one sample to the next.
+  // The tone itself moves by up to 0.016 from one sample to the next.
   const auto click = std::ranges::adjacent_find(
-      heard_, [](float a, float b) { return std::abs(a - b) > 0.02f; }, &StereoSample::left);
+      heard_, [](float a, float b) { return std::abs(a - b) > 0.04f; }, &StereoSample::left);
   EXPECT_TRUE(click == heard_.end()) << "at sample " << click - heard_.begin();
+}
+
+TEST_F(SoundTest, TooLoudAMixStaysWithinFullScale) {
+  std::array<std::unique_ptr<Voice>, 6> voices;
+  for (auto& voice : voices) (voice = mixer_.NewVoice())->Play(kTone);
+  Mix(0.1f);
+  EXPECT_THAT(LastPeak(), testing::AllOf(testing::Gt(0.95f), testing::Le(1.0f)));
 }
 
 }  // namespace

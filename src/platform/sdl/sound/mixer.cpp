@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <optional>
 
 #include "platform/sdl/sound/vorbis_file.h"
@@ -11,6 +12,15 @@ namespace {
 
 // Anything longer is decoded as it plays.
 constexpr double kLongestClipSeconds = 2;
+
+// Only the loudest settings pass the knee. Their peaks are bent towards full scale: cut off there,
+// they would crackle.
+float Limited(float sample) {
+  constexpr float kKnee = 0.8f;
+  constexpr float kRoom = 1 - kKnee;
+  const float excess = std::abs(sample) - kKnee;
+  return excess <= 0 ? sample : std::copysign(kKnee + kRoom * std::tanh(excess / kRoom), sample);
+}
 
 class ClipSource final : public SoundSource {
  public:
@@ -108,8 +118,8 @@ void Mixer::Mix(std::span<StereoSample> block) {
     if (!channel->hasEnded) channel->AddTo(block, scratch_);
   }
   for (auto& [left, right] : block) {
-    left = std::clamp(left, -1.0f, 1.0f);
-    right = std::clamp(right, -1.0f, 1.0f);
+    left = Limited(left * kOutputGain);
+    right = Limited(right * kOutputGain);
   }
 }
 

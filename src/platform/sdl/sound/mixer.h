@@ -15,6 +15,10 @@ namespace oska {
 
 class Mixer {
  public:
+  // The game's volumes are low, the music's above all; this lifts the whole mix by 6 dB.
+  // tools/audio/mix.py has the same figure.
+  static constexpr float kOutputGain = 2;
+
   std::unique_ptr<Voice> NewVoice();
 
   // Fills `block` with what comes next. A change of volume, or a stop, is spread over one block.

@@ -21,7 +21,7 @@ class Speaker {
   void Advance(float seconds) { silence_.Advance(seconds); }
 
  private:
-  Subsystem audio_{SDL_INIT_AUDIO};
+  Subsystem audio_;
   Mixer mixer_;
   SilentOutput silence_;
   SDL_AudioDeviceID device_ = 0;

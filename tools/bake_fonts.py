@@ -30,7 +30,7 @@ LATIN_FONTS = {
 CJK_COLLECTIONS = {
     "sans": "opentype/noto/NotoSansCJK-Regular.ttc",
     "bold": "opentype/noto/NotoSansCJK-Bold.ttc",
-    "serif": "opentype/noto/NotoSerifCJK-Regular.ttc",
+    "serif": "opentype/noto/NotoSerifCJK-Bold.ttc",
 }
 # For each language: its face in a collection, and the names that it must be able to write.
 REGIONS = {"ja": (0, ["日本語"]), "ko": (1, ["한국어"]), "zh": (2, ["简体中文", "奥斯卡灯塔"])}

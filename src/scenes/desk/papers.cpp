@@ -106,7 +106,7 @@ void AddGrille(Node& tools, Node& memo) {
 }
 
 void AddPad(Node& tools) {
-  auto& pad = AddTool<OTPComp>(tools, "Pad", Rect::Around({48, 33}, {252, 150}), Target::Pad);
+  auto& pad = AddTool<OTPComp>(tools, "Pad", Rect::Around({48, 39}, {252, 150}), Target::Pad);
   Node& node = pad.node();
   AddPicture(node, "tools/pad");
   AddTerm(node, "PAD_TITLE", {-36, 55}, {160, 14}, {{Font::Typewriter, 10, Align::Left}, kRedInk});

@@ -79,15 +79,14 @@ WireComp& AddWire(Node& cell, int letter) {
 PluggingAniComp& AddPlug(Node& cell, int letter) {
   auto& plug = cell.Add<PluggingAniComp>();
   plug.PlugNumber = letter;
-  plug.HighlightImage = &AddPicture(cell, "plugs/socket_ring");
+  plug.HighlightImage = &AddPicture(cell, "plugs/wire_lit");
   plug.IdleImage = &AddPicture(cell, "plugs/socket_flash");
   AddLetter(cell, letter, kIvory);
   plug.PluugedImage = &AddPicture(cell, "plugs/plug");
   plug.PluggingImage = &AddPicture(cell, "plugs/plug");
   plug.ConnectedAni = &cell.Add<Animator>();
-  plug.ConnectedAni->AddBool("on", 0.25f, [ring = plug.HighlightImage](float on) {
-    ring->color.a = Lerp(0.15f, 1.0f, on);
-  });
+  plug.ConnectedAni->AddBool(
+      "on", 0.25f, [lit = plug.HighlightImage](float on) { lit->color.a = Lerp(0.1f, 1.0f, on); });
   AddPlugClips(plug);
   return plug;
 }

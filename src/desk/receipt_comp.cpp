@@ -23,6 +23,12 @@ std::string PageLabel(int page) {
   return Texts().Format("MEMO_NUM", std::to_string(page == kLastPage ? 0 : page));
 }
 
+// One that leads nowhere lets the finger through to the paper.
+void EnablePageButton(Button& button, bool isEnabled) {
+  button.SetInteractable(isEnabled);
+  button.node().graphic()->catchesPointer = isEnabled;
+}
+
 // True, and with the tool bar uncovered, if the player has never been shown that tool.
 bool Introduce(std::string_view everOnKey) {
   if (Prefs().GetInt(everOnKey) != 0) return false;
@@ -169,8 +175,8 @@ void ReceiptComp::ResetBigPaper(int p) {
   const bool makesRoom = CH8_Image->enabled || CH9_Image->enabled;
   HintText->node().SetY(originalTextPos.y + (makesRoom ? 5.0f : 0.0f));
 
-  PreviousButton->SetInteractable(HintPage > 0);
-  NextButton->SetInteractable(HintPage < FullPage());
+  EnablePageButton(*PreviousButton, HintPage > 0);
+  EnablePageButton(*NextButton, HintPage < FullPage());
 }
 
 void ReceiptComp::MagnifyButtonClicked(bool b) {

@@ -1,0 +1,147 @@
+// The shipped texts: whole in every language, fit for the board, and covered by the fonts.
+#include <gmock/gmock.h>
+
+#include <iterator>
+#include <sstream>
+
+#include "assets/shipped.h"
+#include "episode/alphabets_control.h"
+#include "episode/cipher.h"
+#include "episode/episodes.h"
+#include "platform/text/markup.h"
+#include "platform/text/utf8.h"
+#include "scenes/common/parts.h"
+#include "support/logged_lines.h"
+#include "support/player.h"
+
+namespace oska {
+namespace {
+
+using testing::IsEmpty;
+
+struct Language {
+  std::string name;
+  std::string file;
+  std::string region;  // of its fonts
+};
+
+const Language kLanguages[] = {{"English", "en", "ja"},
+                               {"Korean", "ko", "ko"},
+                               {"Chinese", "zh", "zh"},
+                               {"Japanese", "ja", "ja"}};
+
+std::string WithoutTags(const std::string& markup) {
+  std::u32string characters;
+  for (const StyledCharacter& each : ParseMarkup(markup, {})) characters += each.code;
+  return EncodeUtf8(characters);
+}
+
+// In capitals, and without the board's marks.
+std::vector<std::string> Words(std::string text) {
+  std::erase_if(text, [](char c) { return c == '&' || c == '#'; });
+  for (char& c : text) c = c == '/' ? ' ' : c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
+  std::istringstream in(text);
+  return {std::istream_iterator<std::string>(in), {}};
+}
+
+TEST(ShippedTexts, EveryLanguageHasEveryTermWithItsPlaceholdersAndKeyWords) {
+  const TextsByTerm english = ShippedTexts("en");
+  for (const Language& language : kLanguages) {
+    TextsByTerm texts = ShippedTexts(language.file);
+    EXPECT_EQ(texts.size(), english.size()) << language.name;
+    for (const auto& [term, original] : english) {
+      SCOPED_TRACE(language.name + " " + term);
+      const std::string& text = texts[term];
+      EXPECT_NE(text, "");
+      EXPECT_EQ(Enclosed(text, "{", "}"), Enclosed(original, "{", "}"));
+      EXPECT_EQ(Enclosed(text, "<color=", "</color>").size(),
+                Enclosed(original, "<color=", "</color>").size());
+      EXPECT_THAT(Enclosed(WithoutTags(text), "<", ">"), IsEmpty()) << "a tag would be shown";
+    }
+  }
+}
+
+// Copies of the fonts in which one region's files stand in for the others', so that a character
+// which only a neighbour has, and would draw in its own way, counts as missing.
+void LinkFontsOfRegion(const std::filesystem::path& folder, const std::string& region) {
+  for (const auto& entry : std::filesystem::directory_iterator(kShipped / "fonts")) {
+    std::string source = entry.path().filename();
+    if (const std::size_t at = source.find('_'); at != source.npos) {
+      source.replace(at + 1, region.size(), region);
+    }
+    create_symlink(kShipped / "fonts" / source, folder / entry.path().filename());
+  }
+}
+
+TEST(ShippedTexts, EveryFontHasEveryCharacterInTheFormOfItsLanguage) {
+  Typesetter allRegions(kShipped / "fonts");
+  for (const Language& language : kLanguages) {
+    const TempFolder folder;
+    LinkFontsOfRegion(folder.path(), language.region);
+    Typesetter ownRegion(folder.path());
+    LoggedLines log;
+    for (const auto& [term, text] : ShippedTexts(language.file)) {
+      // Each language's name is written in that language.
+      Typesetter& typesetter = term.starts_with("LAN") ? allRegions : ownRegion;
+      for (const Font font : {Font::Sans, Font::Bold, Font::Serif, Font::Typewriter}) {
+        typesetter.Layout(text, {font}, 400, language.name);
+      }
+      EXPECT_THAT(log.Take(), IsEmpty()) << language.name << " " << term;
+    }
+  }
+}
+
+TEST(ShippedTexts, EachPageIsMarkedAsItsEpisodeSaysAndKeepsItsBoardWhenEnciphered) {
+  const TextsByTerm boardTexts = ShippedTexts("cipher");
+  for (int number = 0; number < kEpisodeCount; ++number) {
+    const Episode& episode = EpisodeAt(number);
+    EXPECT_FALSE(boardTexts.contains(PageTerm(number, episode.pageCount + 1))) << number;
+    for (int page = 1; page <= episode.pageCount; ++page) {
+      SCOPED_TRACE(PageTerm(number, page));
+      const std::string& text = boardTexts.at(PageTerm(number, page));
+      const BoardText board = ParseBoardText(text);
+      EXPECT_EQ(board.isSecret, episode.IsSecret(page));
+      EXPECT_EQ(std::ranges::any_of(board.cards, &BoardCard::isHint), episode.IsHint(page));
+      if (!board.isSecret) continue;
+      EXPECT_EQ(ParseBoardText(Encipher_Mono(text, episode.alphabet, false)).IsLong(),
+                board.IsLong());
+    }
+  }
+}
+
+TEST(ShippedTexts, EveryBoardTextIsLegalAndSaysItsEnglishWordsUnsplit) {
+  const TextsByTerm english = ShippedTexts("en");
+  LoggedLines log;
+  for (const auto& [term, text] : ShippedTexts("cipher")) {
+    SCOPED_TRACE(term);
+    const BoardText board = ParseBoardText(text);
+    EXPECT_THAT(log.Take(), IsEmpty());
+    EXPECT_EQ(Words(text), Words(WithoutTags(english.at(term))));
+    const int columns = board.Size().columns;
+    for (int first = columns; first < std::ssize(board.cards); first += columns) {
+      const BoardCard& card = board.cards[first];
+      EXPECT_TRUE(card.followsGap || card.symbol == kFlapBlank ||
+                  board.cards[first - 1].symbol == kFlapBlank)
+          << "a word runs on into row " << first / columns;
+    }
+  }
+}
+
+TEST(ShippedTexts, NoRowWithItsGapsOutgrowsTheBoardsWell) {
+  Player player(AtEpisode(3));
+  player.frameSeconds = [] { return 0.35f; };  // only where the cards come to rest matters
+  AlphabetsControl& board = *AlphabetsControl::me;
+  player.Wait(2);
+  for (const auto& [term, text] : ShippedTexts("cipher")) {
+    board.ShowStringOnFlipCard(text);
+    player.Wait(0.7f);
+    for (const FlipCardComp* card : board.tmpCards()) {
+      const Rect place = card->node().CanvasRect();
+      ASSERT_TRUE(kBoardWell.Contains(place.min) && kBoardWell.Contains(place.max))
+          << term << " has a card at " << place.max.x << ", " << place.max.y;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace oska

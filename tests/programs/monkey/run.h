@@ -1,0 +1,11 @@
+// One run: from a drawn save, rounds of real progress, a burst, recovery and the episode's end.
+#pragma once
+
+#include <cstdint>
+
+namespace oska {
+
+// Throws at a fault, and leaves the run's log and its last screen in the temporary folder.
+void Run(std::uint32_t seed);
+
+}  // namespace oska

@@ -14,6 +14,13 @@ constexpr float kFitTolerance = 3;
 // Piece 12 fits slot 2, and piece 13 slot 3.
 int SlotOfPiece(int num) { return num - 10; }
 
+// Nothing would bring back a piece that was let go of beyond the edge of the screen.
+Vec2 InReach(Vec2 place) {
+  constexpr Rect kRoom = kCanvas.Grown(-30);
+  return {std::clamp(place.x, kRoom.min.x, kRoom.max.x),
+          std::clamp(place.y, kRoom.min.y, kRoom.max.y)};
+}
+
 }  // namespace
 
 Routine AlbumComp::RewardAniStartIE(int n) {
@@ -74,7 +81,7 @@ Group* AlbumComp::Piece(int num) const {
 void AlbumComp::MoveParts(int num, Vec2 mPos, bool mIsBegin) {
   const Group* piece = Piece(num);
   if (!piece) return;
-  piece->node().position.Set(pieceGrip_.Follow(piece->node(), mPos, mIsBegin));
+  piece->node().position.Set(InReach(pieceGrip_.Follow(piece->node(), mPos, mIsBegin)));
   piece->node().BringToFront();
 }
 

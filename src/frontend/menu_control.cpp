@@ -83,6 +83,7 @@ Routine MenuControl::DismissMenus() {
   if (more.isSubOpened && !more.isMoving) co_await more.CloseButtonAni();
   more.HideMoreButton();
   co_await Seconds(0.55f);
+  for (Label* entry : Entries()) entry->node().SetX(originalPlayButtonX);
   more.ResetButtonPos();
 }
 

@@ -50,9 +50,11 @@ Routine Label::TypeOut(float secondsPerCharacter, const bool* goOn) {
   // By the clock rather than by steps: several characters may be due in one frame.
   const double start = Clock::Now();
   visibleCharacters = 0;
-  while (*goOn && visibleCharacters < CharacterCount()) {
+  while (visibleCharacters < CharacterCount()) {
     co_await NextFrame();
-    visibleCharacters = static_cast<int>((Clock::Now() - start) / secondsPerCharacter);
+    const int due = static_cast<int>((Clock::Now() - start) / secondsPerCharacter);
+    if (due > visibleCharacters && !*goOn) break;
+    visibleCharacters = due;
   }
   visibleCharacters = kAllCharacters;
 }

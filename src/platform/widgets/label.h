@@ -33,7 +33,7 @@ class Label : public Graphic {
   void FitHeight();
   bool Overflows() const;
 
-  // Reveals the text a character at a time, while `goOn` stays true; then shows all of it.
+  // Reveals the text a character at a time; once `goOn` is false, the next step shows all of it.
   Routine TypeOut(float secondsPerCharacter, const bool* goOn);
 
   void Draw(const Painter& painter) const override;

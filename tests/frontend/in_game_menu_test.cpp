@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "core/game_controller.h"
+#include "episode/subtitle_comp.h"
+#include "frontend/in_game_menu_comp.h"
+#include "support/moves.h"
+#include "support/stopwatch.h"
+
+namespace oska {
+namespace {
+
+const InGameMenuComp& Menu() { return *InGameMenuComp::me; }
+
+void PressBackAndWait(Player& player) {
+  player.PressBack();
+  player.Wait(1);
+}
+
+TEST(InGameMenu, SettingsTakeEffectAndAreStoredAtOnce) {
+  Player player(AtEpisode(3));
+  Settle(player);
+  player.Wait(3);
+  const Node& subtitle = SubtitleComp::me->SubText->node();
+  ASSERT_GT(Visibility(subtitle), 0);
+  player.Tap("MenuButton");
+  for (const char* arrow : {"Music/Left", "Effects/Left", "Effects/Left", "Subtitles/Left"}) {
+    player.Tap(arrow);
+  }
+  EXPECT_EQ(Visibility(subtitle), 0);
+  EXPECT_EQ(player.TextOf("Subtitles"), Translate("SUBTITLE_OFF"));
+  EXPECT_FALSE(player.CanReach("Subtitles/Left"));
+  const Preferences stored(player.backend().DataFolder() / "preferences.json");
+  EXPECT_EQ(stored.GetInt("MusicIndex"), 4);
+  EXPECT_EQ(stored.GetInt("SFXIndex"), 3);
+  EXPECT_EQ(stored.GetInt("Subtitle", 1), 0);
+
+  player.Tap("Subtitles/Right");
+  EXPECT_GT(Visibility(subtitle), 0);
+  EXPECT_FALSE(player.CanReach("PageWheel/Next"));
+  player.Tap("MENU_RESUME");
+  player.Tap("PageWheel/Next");
+  EXPECT_EQ(Desk().CurrentPageNum, 2);
+}
+
+TEST(InGameMenu, AsksBeforeItLeavesForTheTitle) {
+  Player player(AtEpisode(3));
+  Settle(player);
+  for (const char* button :
+       {"MenuButton", "MENU_EXIT", "ExitPanel/MENU_NO", "MENU_EXIT", "ExitPanel/MENU_YES"}) {
+    player.Tap(button);
+  }
+  EXPECT_NEAR(SecondsUntilScene(player, "Menu"), 2.1, kFewFrames);
+  player.Tap("MENU_PLAY");
+  player.WaitForScene("Episode");
+  Settle(player);
+  EXPECT_EQ(Desk().CurrentEpisode, 3);
+}
+
+TEST(InGameMenu, TheBackKeySilentlyOpensItThenAsksThenLeaves) {
+  Player player(AtEpisode(3));
+  Settle(player);
+  OpenTool(player, "TOOL_RULER");
+  player.backend().ClearSounds();
+  player.PressBack();
+  PressBackAndWait(player);  // dropped: the menu is still opening
+  EXPECT_TRUE(player.CanReach("MENU_RESUME"));
+  EXPECT_TRUE(LidComp::me->Lid_Top_IsOn);
+  PressBackAndWait(player);
+  EXPECT_TRUE(player.CanReach("ExitPanel/MENU_YES"));
+  player.PressBack();
+  player.WaitForScene("Menu");
+  EXPECT_EQ(player.CountHeard("click"), 0);
+}
+
+TEST(InGameMenu, TheBackKeyDoesNotOpenItOverABusyDesk) {
+  using Move = void (*)(Player&);
+  const std::pair<const char*, Move> kCases[]{
+      {"the album", [](Player& player) { OpenTool(player, "TOOL_ALBUM"); }},
+      {"a solved episode", Solve},
+      {"a tutorial",
+       [](Player& player) {
+         OpenTool(player, "TOOL_RULER");
+         player.Tap("Ruler/Help");
+       }},
+      {"the transcript",
+       [](Player& player) {
+         GoToChapter(player, 2);
+         player.Wait(3);
+         player.Tap("SubtitleBar/Target");
+       }},
+  };
+  for (const auto& [name, makeBusy] : kCases) {
+    Player player(AtEpisode(3));
+    Settle(player);
+    makeBusy(player);
+    player.Wait(3);
+    ASSERT_TRUE(Game().IsTouchAvailable);
+    PressBackAndWait(player);
+    EXPECT_FALSE(Menu().isMenuOn) << name;
+  }
+}
+
+TEST(InGameMenu, OnlyItsButtonOpensItWhileTheTopLidIsLocked) {
+  Player player(AtEpisode(0));
+  Settle(player);
+  PressBackAndWait(player);
+  EXPECT_FALSE(Menu().isMenuOn);
+  player.Tap("MenuButton");
+  EXPECT_TRUE(Menu().isMenuOn);
+}
+
+}  // namespace
+}  // namespace oska

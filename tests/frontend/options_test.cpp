@@ -1,0 +1,146 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <nlohmann/json.hpp>
+
+#include "core/save_control.h"
+#include "core/sound_controller.h"
+#include "core/steam_script.h"
+#include "frontend/at_title.h"
+#include "platform/storage/files.h"
+#include "support/stopwatch.h"
+
+namespace oska {
+namespace {
+
+using nlohmann::json;
+
+// As on the disk just now: the game might be killed at any moment.
+json Stored(Player& player) {
+  return json::parse(ReadFile(player.backend().DataFolder() / "preferences.json").value());
+}
+
+TEST(TitleOptions, ALanguageIsStoredAtOnceButSpokenOnlyOnceApplied) {
+  Player player(AtTitle());
+  const std::string play = player.TextOf("MENU_PLAY");
+  OpenOption(player, "MENU_LANGUAGE");
+  EXPECT_FALSE(player.CanReach("Language/Left"));
+  for (const char* term : {"LANG_KOREAN", "LAN_CHINESE", "LANG_JAPANESE"}) {
+    player.Tap("Language/Right");
+    EXPECT_EQ(player.TextOf("Language/Choice"), Translate(term));
+  }
+  EXPECT_FALSE(player.CanReach("Language/Right"));
+  EXPECT_EQ(Stored(player)["LanguageIndex"], 3);
+  EXPECT_EQ(Texts().CurrentLanguage(), "English");
+
+  player.Tap("Language/MENU_APPLY");
+  EXPECT_NEAR(SecondsUntilScene(player, "Logo"), 0.5, kFewFrames);
+  EXPECT_EQ(SettledPanel(player), "First");
+  EXPECT_EQ(Texts().CurrentLanguage(), "Japanese");
+  EXPECT_NE(player.TextOf("MENU_PLAY"), play);
+  EXPECT_EQ(player.CountHeard("track_0"), 2);
+}
+
+TEST(TitleOptions, VolumesAreHeardAtOnceAndKeptOverARestart) {
+  const TempFolder data;
+  const Launch launch{.dataFolder = data.path(), .firstScene = "Menu"};
+  {
+    Player player(launch);
+    OpenOption(player, "MENU_SOUND");
+    EXPECT_EQ(player.TextOf("Music"), Texts().Format("MUSIC_TEXT", Translate("SOUND_MAX")));
+    EXPECT_FALSE(player.CanReach("Music/Right"));
+    for (int step = 0; step < 2; ++step) player.Tap("Music/Left");
+    EXPECT_FLOAT_EQ(SoundController::me->node().Get<AudioSource>()->volume.Get(), 3 * 0.025f);
+    for (int step = 0; step < 5; ++step) player.Tap("Effects/Left");
+    EXPECT_EQ(player.backend().Sounds().back(), (PlayedSound{"click", 0}));
+    EXPECT_EQ(Stored(player)["MusicIndex"], 3);
+    EXPECT_EQ(Stored(player)["SFXIndex"], 0);
+  }
+  Player player(launch);
+  OpenOption(player, "MENU_SOUND");
+  EXPECT_EQ(player.TextOf("Music"), Texts().Format("MUSIC_TEXT", "3"));
+  EXPECT_EQ(player.TextOf("Effects"), Texts().Format("SFX_TEXT", Translate("SOUND_OFF")));
+  EXPECT_FALSE(player.CanReach("Effects/Left"));
+}
+
+TEST(TitleOptions, TheHiddenResolutionPanelSetsTheScreenOnlyOnceApplied) {
+  struct Case {
+    int index;
+    const char* text;
+    PixelSize window;
+  };
+  for (const Case& c : {Case{0, "", {1280, 720}}, Case{1, "640 X 360", {640, 360}},
+                        Case{5, "2560 X 1440", {2560, 1440}}}) {
+    SCOPED_TRACE(c.index);
+    Player player(AtTitle());
+    RevealResolutionEntry();
+    OpenOption(player, "MENU_RESOLUTION");
+    for (int step = 0; step < c.index; ++step) player.Tap("Resolution/Right");
+    EXPECT_EQ(player.TextOf("Resolution/Choice"), c.index == 0 ? Translate("FULL_SCREEN") : c.text);
+    EXPECT_EQ(player.CanReach("Resolution/Left"), c.index != 0);
+    EXPECT_EQ(player.CanReach("Resolution/Right"), c.index != 5);
+    EXPECT_FALSE(Stored(player).contains("ResolutionIndex"));
+
+    player.Tap("Resolution/MENU_APPLY");
+    player.WaitForScene("Logo");
+    EXPECT_EQ(player.backend().IsFullScreen(), c.index == 0);
+    EXPECT_EQ(player.backend().WindowSize(), c.window);
+    EXPECT_EQ(Stored(player)["ResolutionIndex"], c.index);
+  }
+}
+
+TEST(TitleOptions, StoredSettingsOutsideTheirRangesBreakNothing) {
+  for (const int wild : {INT_MIN, -3, 99, INT_MAX}) {
+    SCOPED_TRACE(wild);
+    Launch launch = AtTitle();
+    for (const char* key : {"LanguageIndex", "MusicIndex", "SFXIndex", "ResolutionIndex"}) {
+      launch.preferences.emplace_back(key, wild);
+    }
+    Player player(launch);
+    RevealResolutionEntry();
+    OpenOption(player, "MENU_SOUND");
+    EXPECT_EQ(player.TextOf("Music"), Texts().Format("MUSIC_TEXT", std::to_string(wild)));
+    for (const char* control : {"Music/Left", "Effects/Right", "Sound/MENU_BACK", "MENU_LANGUAGE",
+                                "Language/Left", "Language/Right", "Language/MENU_BACK",
+                                "MENU_RESOLUTION", "Resolution/Right", "Resolution/MENU_APPLY"}) {
+      player.Tap(control);
+    }
+    player.WaitForScene("Logo");
+    EXPECT_EQ(Texts().CurrentLanguage(), "English");
+    EXPECT_EQ(player.backend().WindowSize(), (PixelSize{1280, 720}));
+    EXPECT_THAT(player.backend().Sounds(),
+                testing::Each(testing::Field(&PlayedSound::volume,
+                                             testing::AllOf(testing::Ge(0), testing::Le(1)))));
+  }
+}
+
+TEST(TitleOptions, DeletingProgressBringsAFirstRunWithTheSameServices) {
+  Player player({.language = 1,
+                 .progress = {{"CHAPTER_OPEN", 6}, {"TUTORIAL_DONE", 1}},
+                 .preferences = {{"MusicIndex", 1}, {"EverOTPOn", 1}}});
+  const auto services = [] {
+    return std::tuple(GameController::me, SaveControl::me, SoundController::me, SteamScript::me);
+  };
+  const auto first = services();
+  player.WaitForScene("Menu");
+  OpenOption(player, "MENU_DELETE");
+  player.Tap("Delete/MENU_YES");
+  player.Wait(1.5f);
+  EXPECT_EQ(Visibility(player.Find("DELETE_DONE")), 1);
+  EXPECT_NEAR(SecondsUntilScene(player, "Language"), 5.2, kFewFrames);
+
+  player.WaitUntil("the language panel", [&] { return player.CanReach("LANG_ENGLISH"); });
+  EXPECT_EQ(services(), first);
+  EXPECT_EQ(Stored(player), (json{{"ProgressShouldBeLoaded", 1}}));
+  EXPECT_EQ(Game().MusicIndex, 5);
+  EXPECT_EQ(Saved("TUTORIAL_DONE"), 0);
+
+  player.Tap("LANG_ENGLISH");
+  player.Tap("MENU_PLAY");
+  player.WaitForScene("Chatting");
+  EXPECT_EQ(services(), first);
+}
+
+}  // namespace
+}  // namespace oska

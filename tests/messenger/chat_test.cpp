@@ -1,0 +1,133 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "core/game_controller.h"
+#include "messenger/chatting_canvas_control.h"
+#include "support/moves.h"
+#include "support/stopwatch.h"
+
+namespace oska {
+namespace {
+
+using testing::ElementsAre;
+
+const ChattingCanvasControl& Chat() { return *ChattingCanvasControl::me; }
+const Label& NewestText() { return *Chat().madeList.back()->ChatText; }
+bool IsQuiet() { return !Chat().AniIsOn; }
+Player::Condition HasLines(std::size_t count) {
+  return [count] { return Chat().madeList.size() == count; };
+}
+
+void StartEndingChat(Player& player) {
+  Game().IsEndingOn = true;
+  GameController::SceneChange(GameController::CHATTING);
+  player.WaitForScene("Chatting");
+}
+
+TEST(OpeningChat, TypesAndHoldsALineAtThePaceOfItsLanguage) {
+  for (const auto& [language, perCharacter] : {std::pair{0, 0.01 + 0.03}, {1, 0.02 + 0.08}}) {
+    Player player({.firstScene = "Chatting", .language = language});
+    EXPECT_NEAR(SecondsUntil(player, HasLines(1)), 2.5, kFewFrames);
+    EXPECT_EQ(NewestText().text(), Translate("CONV_1"));
+    const double busy = 0.25 + NewestText().CharacterCount() * perCharacter;
+    EXPECT_NEAR(SecondsUntil(player, IsQuiet), busy, kFewFrames) << "language " << language;
+    EXPECT_NEAR(SecondsUntil(player, HasLines(2)), 0.25, kFewFrames);
+    EXPECT_EQ(player.CountHeard("voice_2"), 1);
+  }
+}
+
+TEST(OpeningChat, EndsALineOnTheReleaseOfOneTap) {
+  Player player({.firstScene = "Chatting"});
+  player.WaitUntil("the typing", IsWaitingForTap);
+  player.Press({});
+  player.Frame();
+  EXPECT_LT(NewestText().visibleCharacters, NewestText().CharacterCount());
+  player.Release();
+  EXPECT_GE(NewestText().visibleCharacters, NewestText().CharacterCount());
+  EXPECT_TRUE(IsQuiet());
+}
+
+TEST(OpeningChat, TypesItsLastLineSlowlyAndLeadsToTheDesk) {
+  Player player({.firstScene = "Chatting"});
+  ReadUntil(player, "the last line", HasLines(31));
+  const double busy = 0.25 + NewestText().CharacterCount() * (0.2 + 0.03);
+  EXPECT_NEAR(SecondsUntil(player, IsQuiet), busy, kFewFrames);
+  EXPECT_TRUE(kCanvas.Contains(NewestText().node().CanvasRect().Centre()));
+  EXPECT_NEAR(SecondsUntilScene(player, "Episode"), 2.25, kFewFrames);
+}
+
+TEST(OpeningChat, SaysNoMoreOnceSkipped) {
+  Player player({.firstScene = "Chatting"});
+  player.WaitUntil("the typing", IsWaitingForTap);
+  player.Tap("SKIP");
+  player.Wait(1.8f);
+  EXPECT_EQ(Chat().madeList.size(), 1);
+  EXPECT_FALSE(player.CanReach("SKIP"));
+  EXPECT_NEAR(SecondsUntilScene(player, "Episode"), 0.2, kFewFrames);
+}
+
+TEST(EndingChat, LetsATraceRunOutBeforeTheNextLineWhateverIsTapped) {
+  Player player({.firstScene = "Promotion"});
+  StartEndingChat(player);
+  player.WaitUntil("the first trace", HasLines(1));
+  const double start = Clock::Now();
+  EXPECT_NEAR(SecondsUntil(player, [&] { return player.CountHeard("heart_1") == 1; }), 0.75,
+              kFewFrames);
+  ReadUntil(player, "the next line", HasLines(2));
+  EXPECT_NEAR(Clock::Now() - start, 3.35, kFewFrames);
+}
+
+TEST(EndingChat, CannotBeSkippedAndGoesFlatBeforeTheLogo) {
+  Player player({.firstScene = "Promotion"});
+  StartEndingChat(player);
+  EXPECT_FALSE(player.CanReach("SKIP"));
+  ReadUntil(player, "the last line", [] { return HasLines(19)() && IsQuiet(); });
+
+  std::string kinds;  // alive, flat, or text
+  for (const ChatDetailListComp* bubble : Chat().madeList) {
+    kinds += bubble->AliveImage->enabled ? '^' : bubble->DeadImage->enabled ? '_' : 't';
+  }
+  EXPECT_EQ(kinds, "^t^ttt^t^^_tt_t_ttt");
+  std::string hearts;
+  for (const PlayedSound& sound : player.backend().Sounds()) {
+    if (sound.name.starts_with("heart_")) hearts += sound.name.back();
+  }
+  EXPECT_EQ(hearts, "111022");
+  EXPECT_NEAR(SecondsUntilScene(player, "Logo"), 7.25, kFewFrames);
+}
+
+TEST(ChatOverlay, WaitsForEachTapAndKeepsTheNewestFourLinesFadingWithAge) {
+  Player player(AtEpisode(0));
+  ReadUntil(player, "the fifth line",
+            [] { return HasLines(4)() && NewestText().text() == Translate("TUTO_CHAT_2"); });
+  player.Wait(20);
+  std::vector<float> alphas;
+  for (const ChatDetailListComp* bubble : Chat().madeList) {
+    alphas.push_back(Visibility(bubble->node()));
+  }
+  EXPECT_THAT(alphas, ElementsAre(0.25f, 0.5f, 0.75f, 1));
+  EXPECT_EQ(Chat().madeList.front()->ChatText->text(), Translate("CONV_31"));
+  EXPECT_EQ(Chat().SR->content().children().size(), 4);
+}
+
+TEST(ChatOverlay, GoesUpToTheAlbumForTheFirstPictureAndComesBack) {
+  Player player(AtEpisode(1));
+  Settle(player);
+  const Vec2 atDesk = Chat().node().position.Get();
+  Solve(player);
+  GoToReward(player);
+  player.Tap("Slot 0");
+  player.Tap("PictureView/Close");
+  player.WaitUntil("the first line", IsWaitingForTap);
+  EXPECT_EQ(NewestText().text(), Translate("TUTO_CHAT_62"));
+  EXPECT_TRUE(kCanvas.Contains(NewestText().node().CanvasRect().Centre()));
+  Settle(player);
+  EXPECT_EQ(Chat().node().position.Get(), atDesk);
+
+  player.Tap("Slot 1");
+  player.Tap("PictureView/Close");
+  EXPECT_LT(SecondsUntil(player, IsFree), 1) << "it is talked over only once";
+}
+
+}  // namespace
+}  // namespace oska

@@ -1,0 +1,150 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "core/save_control.h"
+#include "desk/receipt_comp.h"
+#include "desk/ruler_control.h"
+#include "messenger/panels.h"
+#include "support/stopwatch.h"
+
+namespace oska {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// Taps a control again and again, until the lesson has its first panel up.
+void TapThroughLeadIn(Player& player, std::string_view path) {
+  player.WaitUntil("a panel", [&] {
+    if (!ShownPanel()) player.TapAt(player.PlaceOf(path));
+    return ShownPanel().has_value();
+  });
+}
+
+TEST(FirstMeetings, TheProloguesLessonsUnlockOneLidAtATime) {
+  Player player(AtEpisode(0));
+  const LidComp& lids = *LidComp::me;
+  EXPECT_THAT(ReadPanels(player), ElementsAre(ChatCG_Wheel));
+  player.Tap("Dot 15");
+  EXPECT_THAT(ReadPanels(player), ElementsAre(ChatCG_Memo));
+  EXPECT_TRUE(lids.IsTopLocked && lids.IsBottomLocked);
+  player.Tap("Receipt");
+  EXPECT_THAT(ReadPanels(player), ElementsAre(ChatCG_BigMemo, ChatCG_UpperLid));
+  EXPECT_TRUE(!lids.IsTopLocked && lids.IsBottomLocked);
+
+  GoToPage(player, 3);
+  OpenLid(player, LidSide::Top);
+  player.Tap("TOOL_RULER");
+  EXPECT_THAT(ReadPanels(player), ElementsAre(SixthCG, SeventhCG, EighthCG, BeforeThirdCG, ThirdCG,
+                                              FourthCG, FifthCG, UnplugAllCG));
+  EXPECT_FALSE(lids.IsBottomLocked);
+  EXPECT_TRUE(lids.Lid_Top_IsOn && lids.Lid_Bottom_IsOn);
+  EXPECT_FALSE(RulerControl::me->rulerIsOn || ReceiptComp::me->paperIsOn);
+  EXPECT_EQ(Desk().CurrentPageNum, 15);
+  EXPECT_TRUE(IsTutorialPutAway());
+}
+
+TEST(FirstMeetings, AStepIgnoresAnEarlyTapAndGoesOnWhileAFingerIsDown) {
+  Player player(AtEpisode(2));
+  ReadUntil(player, "the menu's panel", [] { return ShownPanel() == TwelvethCG; });
+  player.TapAt({});
+  player.Wait(0.5f);
+  player.Press({});
+  EXPECT_NEAR(SecondsUntil(player, [] { return !ShownPanel(); }), 0.45, kFewFrames);
+}
+
+TEST(FirstMeetings, OnlyTheSecondEpisodesLessonsOnItsCipherComeAgainAfterARestart) {
+  const TempFolder data;
+  const auto meet = [](Launch launch) {
+    Player player(launch);
+    Panels met;
+    const auto read = [&] { std::ranges::copy(ReadPanels(player), std::back_inserter(met)); };
+    read();
+    OpenLid(player, LidSide::Top);
+    for (const char* key : {"TOOL_MEMO", "Memo/Close", "TOOL_MEMO", "Memo/Close", "TOOL_RULER"}) {
+      player.Tap(key);
+      read();
+    }
+    CloseLid(player, LidSide::Top);
+    for (const int pair : {0, 1}) {
+      Connect(player, TruePairs(2)[pair]);
+      read();
+    }
+    return met;
+  };
+  Launch first = AtEpisode(2);
+  first.dataFolder = data.path();
+  EXPECT_THAT(meet(first), ElementsAre(TwelvethCG, ChatCG_BigMemo2, NinethCG, TenthCG, BrokenCG));
+  EXPECT_THAT(meet({.dataFolder = data.path(), .firstScene = "Episode"}),
+              ElementsAre(ChatCG_BigMemo2, BrokenCG));
+}
+
+TEST(FirstMeetings, TurningOnDuringTheSwitchsLeadInDoesNotStartItTwice) {
+  Player player(AtEpisode(1));
+  Settle(player);
+  OpenTool(player, "TOOL_MEMO");
+  player.Tap("ChapterWheel/Previous");
+  TapThroughLeadIn(player, "PageWheel/Previous");
+  EXPECT_THAT(ReadPanels(player), ElementsAre(EleventhCG, SubtitleCG));
+  EXPECT_EQ(Desk().CurrentPageNum, 16);
+  EXPECT_EQ(player.CountHeard("tutorial_impact"), 2);
+  EXPECT_FALSE(ReceiptComp::me->paperIsOn) << "the lids can still put the memo away";
+  EXPECT_EQ(Saved("ITEM_13"), 1);
+
+  player.Tap("PageWheel/Previous");
+  EXPECT_THAT(ReadPanels(player), IsEmpty());
+  EXPECT_TRUE(IsTutorialPutAway());
+}
+
+TEST(FirstMeetings, NothingElseStartsDuringTheLeadInOfTheMemosLesson) {
+  for (const char* intruder : {"TOOL_RULER", "Memo/Help"}) {
+    SCOPED_TRACE(intruder);
+    Player player(AtEpisode(2));
+    Settle(player);
+    player.backend().ClearSounds();
+    OpenLid(player, LidSide::Top);
+    player.Tap("TOOL_MEMO");
+    TapThroughLeadIn(player, intruder);
+    EXPECT_THAT(ReadPanels(player), ElementsAre(ChatCG_BigMemo2));
+    EXPECT_EQ(player.CountHeard("tutorial_impact"), 1);
+    EXPECT_TRUE(IsTutorialPutAway());
+  }
+}
+
+TEST(FirstMeetings, TheLampLessonDoesNotStartOnTheCheckThatSolves) {
+  Player player(AtEpisode(2));
+  Settle(player);
+  const std::vector<Pair> pairs = TruePairs(2);
+  const Pair wrong{pairs[5].first, pairs[6].second};
+  Connect(player, wrong);
+  for (int i = 0; i < 5; ++i) Connect(player, pairs[i]);
+  player.Tap(fmt::format("Plug {}", wrong.second));
+  EXPECT_THAT(ReadPanels(player), IsEmpty());
+  EXPECT_TRUE(Desk().IsSolved);
+}
+
+TEST(CipherHelp, ScrollsClosesOnlyByItsButtonAndOpensAtTheTopAgain) {
+  Player player(AtEpisode(3));
+  Settle(player);
+  OpenTool(player, "TOOL_MEMO");
+  const auto open = [&player] {
+    player.Tap("Memo/Help");
+    player.WaitUntil("the page", [] { return ShownPanel() == CipherCG; });
+    return TutorialComp::me->SR->content().y();
+  };
+  const float top = open();
+  player.DragAt({0, -80}, {0, 60});
+  player.TapAt({-230, 0});
+  player.PressBack();
+  player.Wait(3);
+  EXPECT_GT(TutorialComp::me->SR->content().y(), top + 100);
+  EXPECT_EQ(ShownPanel(), CipherCG);
+
+  player.Tap("CipherHelp/Close");
+  player.WaitUntil("the desk", IsFree);
+  EXPECT_TRUE(IsTutorialPutAway());
+  EXPECT_EQ(open(), top);
+}
+
+}  // namespace
+}  // namespace oska

@@ -91,8 +91,10 @@ std::string SubtitleComp::TextFor(int n) const {
   if (!InScene(GameController::EPISODE)) return SubText->text();
   if (n != kCurrentPage) return Translate("SOLVED");
   const MainSceneControl& desk = *MainSceneControl::me;
-  if (desk.IsOnSecretPage() && desk.ShowsEnciphered()) return Translate("UNREADABLE");
-  return GetStringsOfCurrentChapter()[desk.CurrentPageNum - 1];
+  const int page = desk.CurrentPageNum;
+  const bool isSecret = std::ranges::binary_search(GetSecretNumsOfCurrentChapter(), page);
+  if (isSecret && desk.ShowsEnciphered()) return Translate("UNREADABLE");
+  return GetStringsOfCurrentChapter()[page - 1];
 }
 
 void SubtitleComp::ResetAll() {

@@ -69,7 +69,7 @@ TEST(Music, StartedDuringAFadeOutIsNotStoppedWithItAndIsChained) {
   player.Wait(1);
   SoundController::me->StartBGM(SoundController::kEpisodeTrack, 0);
   player.Wait(4);
-  EXPECT_TRUE(Music().IsPlaying());
+  EXPECT_EQ(Tracks(player), "11");
   EXPECT_FLOAT_EQ(Music().volume.Get(), kFull);
   Listen(player, 3);
   EXPECT_EQ(Tracks(player), "113");

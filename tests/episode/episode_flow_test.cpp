@@ -138,7 +138,7 @@ TEST(Leaving, ASolvedEpisodeByTheMenuSavesNothingAndItStartsAfresh) {
   Settle(player);
   Solve(player);
   for (const char* button : {"MenuButton", "MENU_EXIT", "MENU_YES"}) player.Tap(button);
-  EXPECT_NEAR(SecondsUntil(player, [&] { return player.Scene() == "Menu"; }), 2.1, kFewFrames);
+  EXPECT_NEAR(SecondsUntilScene(player, "Menu"), 2.1, kFewFrames);
   EXPECT_THAT(ProgressOnDisk(), Contains(testing::Pair("CHAPTER_OPEN", 2)));
 
   GameController::SceneChange(GameController::EPISODE);

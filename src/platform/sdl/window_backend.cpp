@@ -1,15 +1,13 @@
 #include "platform/sdl/window_backend.h"
 
 #include <thread>
-
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
+#include <utility>
 
 #include "platform/base/fatal_error.h"
 #include "platform/base/log.h"
 #include "platform/sdl/draw/renderer.h"
 #include "platform/sdl/film/theora_film.h"
+#include "platform/sdl/heap.h"
 #include "platform/sdl/sound/speaker.h"
 #include "platform/sdl/window.h"
 
@@ -19,24 +17,23 @@ namespace {
 constexpr int kUsualFrameRate = 60;
 constexpr float kLongestFrameSeconds = 0.1f;
 
-// Once it has freed one decoded picture, glibc would keep the memory of all later ones for itself.
-void ReturnLargeBlocksToSystem() {
-#ifdef __GLIBC__
-  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-#endif
-}
+// A player who is thinking leaves the screen still for minutes, and the game then takes fewer
+// steps. Few of the pauses within a sequence are this long, and input is answered at once.
+constexpr std::chrono::seconds kStillnessBeforeDozing{3};
+constexpr int kDozeMilliseconds = 50;
 
 }  // namespace
 
-WindowBackend::WindowBackend(const std::string& title, const std::filesystem::path& iconFile)
-    : window_(std::make_unique<Window>(title, iconFile)) {
-  ReturnLargeBlocksToSystem();
+WindowBackend::WindowBackend(const std::string& title, const std::filesystem::path& iconFile) {
+  KeepFreedMemory();
+  window_ = std::make_unique<Window>(title, iconFile);
   SetTargetFrameRate(kUsualFrameRate);
 }
 
 WindowBackend::~WindowBackend() = default;
 
 float WindowBackend::WaitForNextFrame() {
+  DozeIfStill();
   // A late frame is not made up for by hurrying the next ones.
   nextFrame_ = std::max(nextFrame_ + framePeriod_, Clock::now());
   std::this_thread::sleep_until(nextFrame_);
@@ -46,6 +43,14 @@ float WindowBackend::WaitForNextFrame() {
   lastFrame_ = now;
   if (speaker_) speaker_->Advance(seconds);
   return std::min(seconds, kLongestFrameSeconds);
+}
+
+void WindowBackend::DozeIfStill() {
+  const bool wasDozing =
+      std::exchange(isDozing_, lastFrame_ - lastActivity_ > kStillnessBeforeDozing);
+  if (!isDozing_) return;
+  if (!wasDozing) ReturnFreedMemory();
+  SDL_WaitEventTimeout(nullptr, kDozeMilliseconds);
 }
 
 std::filesystem::path WindowBackend::DataFolder() const {
@@ -58,6 +63,7 @@ std::vector<InputEvent> WindowBackend::PollEvents() {
   for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
     input_.Read(event, window_->Size());
     RestoreScreenAfter(event);
+    lastActivity_ = lastFrame_;
   }
   SDL_ShowCursor(wantsPointerHidden_ && !input_.IsUsingMouse() ? SDL_DISABLE : SDL_ENABLE);
   return input_.TakeEvents();
@@ -79,7 +85,8 @@ void WindowBackend::RestoreScreenAfter(const SDL_Event& event) {
 
 void WindowBackend::Present(const DrawList& frame, Typesetter& typesetter) {
   if (!renderer_) renderer_ = std::make_unique<Renderer>(window_->GetDevice());
-  renderer_->Render(frame, Viewport::Letterboxed(window_->SizeInPixels()), typesetter);
+  const Viewport viewport = Viewport::Letterboxed(window_->SizeInPixels());
+  if (renderer_->Render(frame, viewport, typesetter)) lastActivity_ = lastFrame_;
 }
 
 void WindowBackend::ReleaseSceneAssets() { renderer_.reset(); }

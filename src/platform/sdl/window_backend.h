@@ -42,6 +42,7 @@ class WindowBackend final : public Backend {
  private:
   using Clock = std::chrono::steady_clock;
 
+  void DozeIfStill();
   void RestoreScreenAfter(const SDL_Event& event);
 
   std::unique_ptr<Window> window_;
@@ -52,6 +53,8 @@ class WindowBackend final : public Backend {
   Clock::duration framePeriod_{};
   Clock::time_point lastFrame_ = Clock::now();
   Clock::time_point nextFrame_ = lastFrame_;
+  Clock::time_point lastActivity_ = lastFrame_;  // the last frame with input, or a new picture
+  bool isDozing_ = false;
 };
 
 }  // namespace oska

@@ -2,6 +2,7 @@
 // frames are handed to the back end that players get.
 #include "build_settings.h"
 #include "episode/alphabets_control.h"
+#include "platform/sdl/heap.h"
 #include "platform/sdl/window_backend.h"
 #include "programs/bench/bare_sprites.h"
 #include "programs/bench/rows.h"
@@ -97,6 +98,7 @@ void MeasureEpisodeLoad(benchmark::State& state) {
   launch.firstScene = "Menu";
   double building = 0;
   while (state.KeepRunning()) {
+    ReturnFreedMemory();  // or each load would find the pages of the last one ready
     Player player(launch);
     player.Wait(4);
     Show(player, window);

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "platform/sdl/heap.h"
 #include "programs/bench/rows.h"
 #include "programs/bench/window_watch.h"
 
@@ -53,6 +54,7 @@ void Register(const Row& row, bool& hasFailed) {
 }  // namespace oska
 
 int main(int argc, char** argv) {
+  oska::KeepFreedMemory();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
   setenv("SDL_RENDER_VSYNC", "0", 1);     // waiting for the screen is not work

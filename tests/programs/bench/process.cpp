@@ -34,12 +34,14 @@ Process::~Process() {
   waitpid(id_, nullptr, 0);
 }
 
-double Process::ResidentMiB() const {
-  double allPages = 0;
-  double residentPages = 0;
-  std::ifstream(fmt::format("/proc/{}/statm", id_)) >> allPages >> residentPages;
-  if (residentPages == 0) throw std::runtime_error("The program has ended");
-  return residentPages * getpagesize() / kBytesPerMiB;
+Memory Process::MemoryInUse() const {
+  double all = 0;
+  double resident = 0;
+  double shared = 0;
+  std::ifstream(fmt::format("/proc/{}/statm", id_)) >> all >> resident >> shared;
+  if (resident == 0) throw std::runtime_error("The program has ended");
+  const double page = getpagesize() / kBytesPerMiB;
+  return {resident * page, (resident - shared) * page};
 }
 
 double Process::CpuSeconds() const {

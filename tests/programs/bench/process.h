@@ -9,6 +9,11 @@
 
 namespace oska {
 
+struct Memory {
+  double residentMiB = 0;
+  double ownMiB = 0;  // the part that is no file: without the code of libraries and drivers
+};
+
 class Process {
  public:
   // It keeps its data under `home`, and its standard error goes to a file there.
@@ -17,7 +22,7 @@ class Process {
   Process(const Process&) = delete;
   Process& operator=(const Process&) = delete;
 
-  double ResidentMiB() const;
+  Memory MemoryInUse() const;
   // Of all its threads.
   double CpuSeconds() const;
   bool HasLogged(std::string_view text) const;

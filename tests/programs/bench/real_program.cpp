@@ -22,11 +22,11 @@ double SecondsUntilWindow(const char* program) {
   });
 }
 
-double BareMiB() {
+Memory BareMemory() {
   const TempFolder home;
   const Process bare(OSKA_BARE_WINDOW, home.path());
   std::this_thread::sleep_for(2s);
-  return bare.ResidentMiB();
+  return bare.MemoryInUse();
 }
 
 // Watches a game that has come to rest.
@@ -35,8 +35,10 @@ void ReportRest(benchmark::State& state, const Process& game) {
   const double seconds = SecondsFor([] { std::this_thread::sleep_for(5s); });
   state.SetIterationTime(seconds);
   state.counters["core_percent"] = 100 * (game.CpuSeconds() - cpuBefore) / seconds;
-  state.counters["MiB"] = game.ResidentMiB();
-  state.counters["MiB_over_bare"] = game.ResidentMiB() - BareMiB();
+  const Memory bare = BareMemory();
+  const Memory used = game.MemoryInUse();
+  state.counters["MiB_over_bare"] = used.residentMiB - bare.residentMiB;
+  state.counters["own_MiB_over_bare"] = used.ownMiB - bare.ownMiB;
 }
 
 // Leaves a game in progress under `home`, and returns the pixel at which the title resumes it.
@@ -75,7 +77,7 @@ void MeasureLanguagePanel(benchmark::State& state) {
   while (state.KeepRunning()) {
     const TempFolder home;
     const Process game(OSKA_GAME, home.path());
-    std::this_thread::sleep_for(4s);
+    std::this_thread::sleep_for(6s);
     ReportRest(state, game);
   }
 }
@@ -88,7 +90,7 @@ void MeasureStillDesk(benchmark::State& state) {
     WindowWatch watch;
     const Process game(OSKA_GAME, home.path());
     ClickThroughToDesk(game, watch.WaitForWindow(), play);
-    std::this_thread::sleep_for(6s);
+    std::this_thread::sleep_for(8s);
     ReportRest(state, game);
   }
 }

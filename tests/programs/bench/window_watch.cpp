@@ -14,7 +14,11 @@ DisplayPtr Connect() { return {XOpenDisplay(nullptr), XCloseDisplay}; }
 
 }  // namespace
 
-bool HasDisplay() { return Connect() != nullptr; }
+bool HasDisplay() {
+  // Kept open, or a virtual server would restart whenever the last window has closed.
+  static const DisplayPtr display = Connect();
+  return display != nullptr;
+}
 
 struct WindowWatch::Connection {
   DisplayPtr display = Connect();

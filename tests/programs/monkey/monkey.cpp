@@ -1,7 +1,5 @@
 #include "programs/monkey/monkey.h"
 
-#include <map>
-
 #include "core/game_controller.h"
 #include "programs/monkey/controls.h"
 #include "support/moves.h"
@@ -17,16 +15,16 @@ void Monkey::Burst() {
   };
   constexpr auto kGestures = std::to_array<Gesture>({
       {&Monkey::TapAnywhere, 4},
-      {&Monkey::TapControl, 16},
+      {&Monkey::TapControl, 40},
       {&Monkey::DoubleTap, 6},
-      {&Monkey::TapTwo, 6},
-      {&Monkey::Pounce, 16},
+      {&Monkey::TapTwo, 10},
       {&Monkey::Drag, 6},
       {&Monkey::Hold, 3},
-      {&Monkey::Back, 2},
+      {&Monkey::Back, 1},
       {&Monkey::LoseFocus, 1},
-      {&Monkey::Pause, 8},
-      {&Monkey::PlaySensibly, 6},
+      {&Monkey::Pause, 4},
+      {&Monkey::PlaySensibly, 3},
+      {&Monkey::ReachForTool, 6},
   });
   // Each burst has its own habits, and some lack a gesture altogether: an even mix would seldom
   // get far into anything.
@@ -34,7 +32,9 @@ void Monkey::Burst() {
   for (const Gesture& gesture : kGestures) {
     habits.insert(habits.end(), dice_.Roll(0, gesture.mostWeight), gesture.make);
   }
-  for (int left = dice_.Roll(5, 120); left > 0 && !player_.engine().HasQuit(); --left) {
+  const int patience = dice_.Pick(std::array{1, 3, 10, 10});
+  for (int left = dice_.Roll(5, 150); left > 0 && !player_.engine().HasQuit(); --left) {
+    if (!dice_.OneIn(patience)) LieInWait();
     (this->*dice_.Pick(habits))();
   }
 }
@@ -54,15 +54,13 @@ void Monkey::TapTwo() {
   TapAt(second);
 }
 
-// Acts in the very first frame in which the game lets it: faults live in the gaps between locks.
-void Monkey::Pounce() {
-  const double end = Clock::Now() + 10;
-  while (Game().TouchStack > 0 && !IsWaitingForTap() && !Clock::HasReached(end)) player_.Frame();
-  if (dice_.OneIn(8)) {
-    Back();
-  } else {
+// Returns in the very first frame in which the game takes input again, since faults live in the
+// gaps between locks. Reads on meanwhile.
+void Monkey::LieInWait() {
+  const auto isOpen = [] { return MainSceneControl::me ? IsFree() : Game().TouchStack == 0; };
+  for (const double end = Clock::Now() + 4; !isOpen() && !Clock::HasReached(end);) {
+    if (IsWaitingForTap()) TapAnywhere();
     player_.Frame();
-    TapControl();
   }
 }
 
@@ -107,16 +105,35 @@ void Monkey::PlaySensibly() {
   for (int moves = dice_.Roll(1, 12); moves > 0; --moves) person.Move();
 }
 
+// Chance alone seldom gets past the lid.
+void Monkey::ReachForTool() {
+  if (!IsFree()) return;
+  if (LidComp::me->Lid_Top_IsOn) {
+    TapAt(player_.PlaceOf("TopLid/Open"));
+    player_.Wait(dice_.Between(0.4f, 0.6f));
+  }
+  TapAt(dice_.Pick(player_.Find("ToolBar").children())->CanvasRect().Centre());
+}
+
 // A kind is drawn first, or the dots, wires and plugs would get nearly every tap.
 Vec2 Monkey::SomeControl(bool mustBeUncovered) {
   Node& root = player_.engine().stage().root();
-  std::map<std::string, std::vector<Vec2>> kinds;
+  std::map<std::string, std::vector<Vec2>> places;
+  std::vector<std::string> kinds;
   for (const Node* control : ControlsOnScreen(root)) {
     const Vec2 place = dice_.Within(control->CanvasRect());
     if (mustBeUncovered && ControlAt(root, place) != control) continue;
-    kinds[control->name().substr(0, control->name().find(' '))].push_back(place);
+    const std::string kind =
+        control->parent()->name() + control->name().substr(0, control->name().find(' '));
+    if (!places.contains(kind)) kinds.insert(kinds.end(), LikingFor(kind), kind);
+    places[kind].push_back(place);
   }
-  return kinds.empty() ? dice_.Within(kCanvas) : dice_.Pick(dice_.Pick(kinds).second);
+  return kinds.empty() ? dice_.Within(kCanvas) : dice_.Pick(places[dice_.Pick(kinds)]);
+}
+
+int Monkey::LikingFor(const std::string& kind) {
+  constexpr std::array kLikings{1, 1, 4, 4, 30};
+  return likings_.try_emplace(kind, dice_.Pick(kLikings)).first->second;
 }
 
 void Monkey::TapAt(Vec2 place) {

@@ -1,6 +1,8 @@
 // The careless player: taps, drags, holds and keys, at any place and at any moment.
 #pragma once
 
+#include <map>
+#include <string>
 #include <string_view>
 
 #include "programs/monkey/dice.h"
@@ -20,15 +22,17 @@ class Monkey {
   void TapControl() { TapAt(SomeControl(true)); }
   void DoubleTap();
   void TapTwo();
-  void Pounce();
   void Drag();
   void Hold();
   void Back();
   void LoseFocus();
   void Pause();
   void PlaySensibly();
+  void ReachForTool();
 
+  void LieInWait();
   Vec2 SomeControl(bool mustBeUncovered);
+  int LikingFor(const std::string& kind);
   void TapAt(Vec2 place);
   void Press(Vec2 place);
   void Lift(Vec2 place);
@@ -36,6 +40,7 @@ class Monkey {
 
   Player& player_;
   Dice& dice_;
+  std::map<std::string, int> likings_;  // by kind of control: each monkey has its favourites
 };
 
 }  // namespace oska

@@ -64,7 +64,7 @@ const Sprite& SpriteLibrary::Get(std::string_view name) {
     if (!pixels) throw FatalError("Not a picture: " + file);
     return sprites_.emplace(name, Sprite{file, *pixels * (1 / kPixelsPerUnit)}).first->second;
   }
-  throw FatalError("Missing picture: " + stem + ".png");
+  throw FatalError("Missing picture: " + stem + ".png or .jpg");
 }
 
 }  // namespace oska

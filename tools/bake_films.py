@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Bakes assets/films/*.ogv from assets/films/source: every film, or those named.
 
-Each frame is a screen print of its own, so the whole set takes about ten minutes.
+Each frame is a screen print of its own, so the whole set takes a quarter of an hour.
 Needs ffmpeg, libtheora, and whatever tools/printshop and tools/audio need.
 """
 
@@ -22,7 +22,8 @@ from studio import reel, theora
 # From 0 to 63, and as high as the 17 MB allowed for all the films will bear.
 QUALITY = {"logo": 40, "logo_zh": 40, "intro_0": 34, "intro_1": 34, "intro_2": 31, "intro_3": 34,
            "ending_clip": 34, "crossing": 31}
-KEY_QUALITY, FADE_QUALITY = 54, 27
+KEY_QUALITY = 54
+FADE_SAVING = 4  # fades and dissolves are dear, and over before anyone can look closely
 WORKERS = 3
 
 
@@ -38,7 +39,7 @@ def coding(name, shots, number):
     if clear_for == 0:
         return KEY_QUALITY, True
     if clear_for < 0 or time > reel.length(shots) - reel.FADE:
-        return FADE_QUALITY, False
+        return QUALITY[name] - FADE_SAVING, False
     return QUALITY[name] + shots[index].finer, False
 
 

@@ -3,7 +3,7 @@ the dead lantern and lights it once more, and he waves.
 """
 
 import numpy as np
-from printshop import fade, figures, inks, land, light, mix, sea, sky, station, thin
+from printshop import fade, inks, land, light, mix, sea, sky, station, thin
 from printshop.shapes import arc, brush, curve, cut, oval, toward
 from studio import beacon, noises, reel
 from studio.boy import mitten
@@ -19,7 +19,10 @@ KINDLED = 3.4
 COAT = curve("0,-84! -10,-79 -15,-64 -13,-46 -17,-22! -2,-19.6 14,-22! 12,-44 13,-62 11,-76 8,-82!")
 LEGS = [curve("-10,-24! -9,-4! -10,0! 4,0! 2,-3 -2,-5! -1,-24!"),
         curve("1,-24! 3,-4! 2,0! 17,0! 15,-3 10,-5! 10,-24!")]
-BEARD = curve("6,2.4! 6.6,7 3.6,11.4! -1,7 -1.6,1!")
+HEAD = curve("-5.6,-1 -3,-6 3,-6 5.4,-3 6.2,-1.6! 5.4,-0.9! 8,2.2 5.9,3! 7.2,4.6! 5.6,5! 7.2,7.4 "
+             "7.4,11.4! 2,9.6 -4,10! -4.4,4")
+HAT = curve("-6.6,0.6! -6.4,-5 -2,-8.8 3.4,-7.8 6.4,-3.4! 0,-2.2")
+WHISKERS = ("0,1.6 2,6 5.6,9.6", "2.4,3.6 4.4,6 6.4,9", "-1.4,3 0.4,7 3,9")
 SHOULDER = np.array([2, -74])
 
 
@@ -27,8 +30,9 @@ def draw(time):
     shine = ramp(time, KINDLED - 0.8, KINDLED + 0.6)
     sheet = reel.blank(INKS)
     _sunrise(sheet, time, shine)
-    Water(HORIZON, mix(TEAL, PAPER, 0.35), mix(TEAL, PINE, 0.55), mix(BLUSH, PAPER, 0.4), time, 0.65,
-          ranks=11, shine=[(thin(GOLD, 0.4 + 0.6 * shine), TOWER[0], 90)]).draw(sheet)
+    Water(HORIZON, mix(TEAL, PAPER, 0.35), mix(TEAL, PINE, 0.55), mix(BLUSH, PAPER, 0.4),
+          time * 0.7, 0.8, shine=[(BLUSH, TOWER[0], 200), (GOLD, TOWER[0], 90)], ranks=10
+          ).draw(sheet)
     _father(sheet, shine)
     sea.glitter(sheet, thin(PAPER, shine), TOWER[0], HORIZON + 4, 172, 18, 70, 2, time)
     land.crag(sheet, "-5,158 30,160 62,167 108,168 124,170 150,174 168,184", 186, PINE,
@@ -73,12 +77,11 @@ def _tomas(sheet, time, ink, red):
     sheet.fill(ink, COAT)
     sheet.line(ink, 1.7, arc("25,0 23,-44 21,-49 17,-48"))
     sheet.fill(ink, brush(arc("4,-72 11,-56 21,-48"), 9, 7, 5))
+    mitten(sheet, red, (18.6, -50.6), 40, 0.6)
     with sheet.at(4, -82, angle=16 - 24 * ramp(time, KINDLED - 0.4, KINDLED + 0.8)):
-        with sheet.at(2, -8, 1.25):
-            for part in (curve(figures.HEAD), BEARD, curve(figures.HATS["wool"])):
-                sheet.fill(ink, part)
-    sheet.fill(red, brush(flutter((-1, -81), (-22, 10), time * 0.7, 0.09), 3.6, 4, 5))
-    sheet.fill(red, curve("-3,-84.6 3,-83 9,-81.6 9.6,-78 2,-78 -4.6,-80.6"))
+        _head(sheet, ink)
+    sheet.fill(red, brush(flutter((-1, -80), (-22, 10), time * 0.7, 0.09), 3.6, 4, 5))
+    sheet.fill(red, curve("-3,-83.6 2,-81.6 7.6,-79 7.6,-75.6 1,-76.6 -4.6,-79.6"))
     swing = np.sin(time * 4.2) * wave
     forearm = 80 - 132 * wave + swing * 15
     elbow = toward(SHOULDER, 96 - 104 * wave + swing * 3, 17)
@@ -86,6 +89,16 @@ def _tomas(sheet, time, ink, red):
     mitten(sheet, red, toward(wrist, forearm, -1), forearm, 0.7)
     sheet.fill(ink, brush(arc([SHOULDER, elbow, wrist]), 10, 8, 5.4))
     sheet.fill(mix(ink, TEAL, 0.5), cut(arc("-7,-72 -9,-50 -11,-26"), 0.7))
+
+
+def _head(sheet, ink):
+    """He still wears a hat with the boy's zigzag on it."""
+    with sheet.at(2.4, -9, 1.25):
+        for part in (HEAD, HAT, oval(-3.6, -9.6, 2.2)):
+            sheet.fill(ink, part)
+        zigzag = [(x, -3.6 - x * 0.28 + x % 2 * 0.9) for x in range(-6, 6)]
+        sheet.line(mix(ink, BLUSH, 0.55), 0.4, zigzag)
+        sheet.fill(mix(ink, PAPER, 0.5), *(cut(arc(hair), 0.45) for hair in WHISKERS))
 
 
 SHOTS = [reel.Shot(draw, 9)]

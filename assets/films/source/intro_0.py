@@ -6,8 +6,8 @@ from printshop.shapes import arc, box, brush, curve, cut, down_to, oval
 from studio import noises, reel
 from studio.motion import keyed, pulse, ramp
 
-INKS = ["#fbf6e9", "#f2d27e", "#b5d6de", "#d8402f", "#6fa04e", "#3a8ab0", "#172c47"]
-PAPER, SUN, FROST, RED, GRASS, BLUE, NAVY = map(inks.solid, range(len(INKS)))
+INKS = ["#fbf6e9", "#f2d27e", "#d8402f", "#b5d6de", "#6fa04e", "#3a8ab0", "#172c47"]
+PAPER, SUN, RED, FROST, GRASS, BLUE, NAVY = map(inks.solid, range(len(INKS)))
 HORIZON, GROUND = 116, 159
 TURF = arc("-5,160 60,153 140,148 200,136 250,126 325,124")
 POSTS = ((34, 88), (196, 102))
@@ -37,7 +37,7 @@ def _morning(sheet, time):
     sheet.fill(fade((0, HORIZON), (0, 160), mix(BLUE, FROST, 0.2), mix(BLUE, NAVY, 0.5)),
                box(0, HORIZON, 320, 60))
     sea.ripples(sheet, FROST, (0, HORIZON, 230, 44), 70, 0.55, 1, time)
-    sea.glitter(sheet, PAPER, 30, HORIZON, 156, 20, 70, 2, time)
+    sea.glitter(sheet, FROST, 30, HORIZON, 156, 20, 70, 2, time)
     for index, (x, y) in enumerate(((84, 40), (112, 24), (60, 56))):
         sky.gull(sheet, PAPER, x + time * (11 - index * 2), y + np.sin(time + index) * 3,
                  15 - index * 3, -8, time * 0.8 + index)

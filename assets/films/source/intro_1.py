@@ -29,8 +29,8 @@ def draw(time):
     for index in range(5):
         flown = max(0, time - KINDLED - index * 0.08)
         if flown:
-            sky.gull(sheet, NIGHT, 214 + flown * (index - 1.4) * 17, 36 - flown * (5 + index % 3 * 4),
-                     min(8, 3 + flown * 9), 0, time * 1.6 + index)
+            x, y = 214 + flown * (index - 1.4) * 17, 36 - flown * (5 + index % 3 * 4)
+            sky.gull(sheet, NIGHT, x, y, min(8, 3 + flown * 9), 0, time * 1.6 + index)
     return reel.printed(sheet)
 
 

@@ -1,7 +1,7 @@
 """A gale: seas break on the rock, and a smack runs for home under the beam."""
 
 import numpy as np
-from printshop import boats, fade, inks, land, light, mix, sea, sky, station, thin
+from printshop import boats, fade, inks, land, light, mix, sea, sky, station
 from printshop.shapes import box, down_to, oval, wander
 from studio import beacon, noises, reel
 from studio.motion import pulse, ramp
@@ -25,7 +25,7 @@ def draw(time):
             _smack(sheet, line, time)
         sea.wave(sheet, line, height, mix(DEEP, NIGHT, rank / 4), mix(TEAL, DEEP, 0.25 + rank / 9),
                  PAPER, rank)
-    sky.rain(sheet, thin(mix(TEAL, PAPER), 0.5), (-30, -30, 400, 210), 46, -0.6, 1, time)
+    sky.rain(sheet, mix(TEAL, PAPER, 0.6), (-30, -30, 400, 210), 34, -0.6, 1, time)
     return reel.printed(sheet)
 
 
@@ -58,14 +58,14 @@ def _breaker(sheet, age, seed):
     across = np.linspace(-1, 1, 70)
     for tier in (1, 0.74, 0.5):
         heap = (1 - across ** 2) ** 2 * (0.78 + 0.2 * wander(across * 13, seed + tier * 7)) * tier
-        climb = heap * 92 * np.sin(np.pi * min(1, age / 2.7) ** 0.75)
-        x, y = 132 + across * (36 + age * 9) - climb * age * 0.2, 160 - climb
-        sizes = (0.8 + random.random(70) ** 2 * 3.4) * pulse(age, -0.4, 0.8, 3.4)
+        climb = heap * 110 * np.sin(np.pi * min(1, age / 2.7) ** 0.75)
+        x, y = 132 + across * (42 + age * 9) - climb * age * 0.14, 178 - climb
+        sizes = (1 + random.random(70) ** 2 * 4) * (1 - heap * 0.6) * pulse(age, -0.4, 0.8, 3.4)
         sheet.fill(fade((0, y.min()), (0, y.min() + 56), PAPER, mix(TEAL, DEEP, 0.3)),
-                   down_to(np.column_stack([x, y]), 170), *map(oval, x, y, sizes))
+                   down_to(np.column_stack([x, y]), 190), *map(oval, x, y, sizes))
         thrown = np.repeat([across * 30, heap], 2, axis=1) * random.uniform(0.8, 1.3, (2, 140))
         sheet.dots(PAPER, zip(132 + thrown[0] * (1 + age * 0.5) - thrown[1] * age ** 2 * 9,
-                              160 - thrown[1] * 170 * age * (1 - age / 3.4) / 1.4,
+                              176 - thrown[1] * 145 * age * (1 - age / 3.3),
                               random.random(140) ** 2 * 1.2 * (1 - ramp(age, 1.8, 3))))
 
 

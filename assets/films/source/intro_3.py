@@ -16,6 +16,7 @@ CURTAINS = (("-10,74 30,88 80,92 124,102 170,106", 34),
             ("-10,26 40,46 96,52 128,38 112,22 150,2", 42))
 FLUKES = curve("-7,30! -5,-6 -5,-20 -16,-27 -30,-34 -38,-49! -24,-44 -8,-44 0,-38! 8,-44 24,-44 "
                "38,-49! 30,-34 16,-27 5,-20 6,-6 12,30!")
+SHEEN = cut(arc("4,-33 16,-38 30,-42"), 1.6)
 BACK = curve("-56,12! -36,-4 -8,-11 10,-10! 19,-15! 20,-8! 38,-2 56,12!")
 
 
@@ -42,7 +43,7 @@ def _northern_lights(sheet, time):
             sky.aurora(sheet, VIOLET, hem, height * 1.2, seed + 4)
         sky.aurora(sheet, MINT, hem, height, seed, time * 1.3)
         sky.aurora(sheet, thin(PAPER, 0.5), hem, height * 0.2, seed)
-    land.fells(sheet, "-5,110 20,104 44,114 70,111 104,120", HORIZON, mix(NIGHT, TEAL, 0.4), MINT)
+    land.fells(sheet, "-5,110 14,104 32,114 46,112 66,120", HORIZON, mix(NIGHT, TEAL, 0.4), TEAL)
 
 
 def _station(sheet, time):
@@ -58,15 +59,16 @@ def _station(sheet, time):
 def _whale(sheet, time):
     for radius, shown in ((70, pulse(time, 0, 2, 9)), (40, ramp(time, 2.5, 3.5))):
         sea.rings(sheet, thin(PAPER, 0.8 * shown), -2, 0, radius, time * 0.6)
-    sea.glitter(sheet, thin(NIGHT, 0.8 * pulse(time, 2.6, 4.4, DIVE + 0.4)), 0, 0, 24, 26, 40, 4, time)
+    reflection = thin(NIGHT, 0.8 * pulse(time, 2.6, 4.4, DIVE + 0.4))
+    sea.glitter(sheet, reflection, 0, 0, 24, 26, 40, 4, time)
     with sheet.inside(curve("-90,-90! 90,-90! 90,-4! 0,1.5 -90,-4!")):
         roll = ramp(time, 0, 3.6)
         with sheet.at(-4 - roll * 22, 28 - 29 * pulse(time, -1, 1.2, 4.2), angle=9 - roll * 24):
             _rimmed(sheet, BACK)
-        rise = float(keyed(time, (2.5, 54), (4.2, 2), (4.7, 0), (DIVE + 0.4, 54)))
+        rise = float(keyed(time, (2.4, 68), (4.2, 2), (4.7, 0), (DIVE + 0.5, 66)))
         with sheet.at(0, rise, 1.05, float(keyed(time, (2.5, 24), (4.6, -4), (DIVE, -10)))):
             _rimmed(sheet, FLUKES)
-            sheet.fill(TEAL, *(cut(arc("4,-33 16,-38 30,-42") * (side, 1), 1.6) for side in (-1, 1)))
+            sheet.fill(TEAL, SHEEN, SHEEN * (-1, 1))
             _drips(sheet, time)
     _spout(sheet, time - BLOW)
 

@@ -10,7 +10,7 @@ from .track import sound
 __all__ = ["SHOTS", "sound"]
 
 SHOTS = [
-    Shot(strait.opening, 8),
+    Shot(strait.opening, 8, finer=1),
     Shot(aboard.bowed_heads, 12),  # "Forty-one aboard, and not a sound."
     Shot(aboard.wave, 18),  # "Then a boy stood up", "and waved."
     Shot(patrol.round_the_point, 25),  # "Ten seconds until the beam came round."
@@ -20,7 +20,7 @@ SHOTS = [
     Shot(patrol.under_the_tower, 43.5, dissolve=0.5),
     Shot(patrol.blind, 48),
     Shot(gallery.flare, 53.5),
-    Shot(strait.relit, 60),
+    Shot(strait.relit, 60, finer=2),
     Shot(dawn.landing, 66, dissolve=0.75),
     Shot(dawn.farewell, 76),
 ]

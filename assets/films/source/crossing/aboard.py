@@ -4,7 +4,7 @@ import numpy as np
 from printshop import fade, mix, sky, station, thin
 from printshop.shapes import arc, box, brush, oval
 from studio import beacon, ferry, reel
-from studio.boy import Act, boy
+from studio.boy import Act, boy, mitten
 from studio.motion import keyed, ramp
 
 from . import night
@@ -14,7 +14,7 @@ TOWER = (112, 114, 56)
 GUNWALE = arc("30,112 64,134 130,147 230,152 330,152")
 
 # Who sits round the boy: x, y, size, hat, bow of the head, haze.
-NEIGHBOURS = [(274, 146, 1.3, 1, 34, 0.16), (310, 146, 1.4, 0, 44, 0.16), (76, 158, 1.2, 4, 46, 0),
+NEIGHBOURS = [(274, 146, 1.3, 1, 34, 0.16), (310, 146, 1.4, 0, 44, 0.16), (76, 160, 1.2, 3, 40, 0),
               (160, 172, 1.4, 0, 50, 0), (292, 176, 1.7, 5, 44, 0), (330, 174, 1.7, 0, 34, 0)]
 
 
@@ -25,7 +25,7 @@ def bowed_heads(time):
     water = night.water(104, time, drift=time * 7)
     water.draw(sheet, bottom=138)
     sky.fog(sheet, mix(STEEL, PAPER, 0.15), 170, 106, 440, 46)
-    ferry.ferry(sheet, 180 - time * 5, 146, 272, NIGHT, mix(STEEL, PAPER, 0.15), time)
+    ferry.ferry(sheet, 182 - time * 6, 146, 272, NIGHT, mix(STEEL, PAPER, 0.15), time)
     water.draw(sheet, 138)
     night.under_captions(sheet)
     return reel.printed(sheet)
@@ -80,8 +80,8 @@ def _mother(sheet, time, rim):
     hand = keyed(time, (3.9, (232, 152)), (4.9, (214, 112)), (5.2, (214, 112)), (6, (215, 119)))
     for tone, lift in ((rim, 0.9), (NIGHT, 0)):
         elbow = (hand + (248, 136)) / 2 + (-3, 6)
-        sheet.fill(tone, brush(arc([(248, 136), elbow, hand]) - (0, lift), 13, 10, 6),
-                   oval(*hand - (1, lift + 1), 4.2))
+        sheet.fill(tone, brush(arc([(248, 136), elbow, hand]) - (0, lift), 13, 10, 6))
+        mitten(sheet, tone, hand + (1, 1 - lift), 225, 0.9)
     with sheet.at(250, 174, 1.7, -7 * alarm, flip=True):
         ferry.huddled(sheet, NIGHT, rim, 0, 42 - 66 * alarm)
 

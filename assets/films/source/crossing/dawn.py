@@ -22,17 +22,17 @@ def _morning(horizon, sun, time):
     sheet = reel.blank(INKS)
     sheet.flood(fade((-14, 0), (0, horizon), SLATE, (0.5, mix(ROSE, SLATE, 0.15)), (0.85, GOLD),
                      mix(GOLD, PAPER)))
-    light.ringed_halo(sheet, GOLD, *sun, 84, 0.2)
-    light.halo(sheet, PAPER, *sun, 50, 0.8)
+    light.ringed_halo(sheet, GOLD, sun[0], horizon - 10, 84, 0.2)
+    light.halo(sheet, PAPER, sun[0], horizon - 10, 50, 0.8)
     sheet.fill(PAPER, oval(*sun, 13))
     for seed, (x, y, length) in enumerate([(230, 22, 190), (110, 44, 150), (290, 58, 120)]):
         sky.streak(sheet, mix(GOLD, PAPER, seed * 0.3), x, y + 1.3, length, 10 - seed * 2, seed + 2)
         sky.streak(sheet, mix(HAZE, ROSE, seed * 0.4), x, y, length, 10 - seed * 2, seed + 2)
     land.fells(sheet, np.array([(90, 0), (130, -7), (160, -3), (190, -9), (226, -2), (250, 0)])
                + (0, horizon), horizon + 1, mix(HAZE, GOLD, 0.35), thin(PAPER, 0.4), 3)
-    Water(horizon, mix(SLATE, PAPER, 0.4), mix(SLATE, PINE, 0.4), mix(ROSE, PAPER, 0.3), time, 0.7,
-          shine=[(ROSE, sun[0], 190), (GOLD, sun[0], 80)]).draw(sheet)
-    sea.glitter(sheet, mix(GOLD, PAPER), sun[0], horizon + 0.5, horizon + 46, 22, 90, 2, time)
+    Water(horizon, mix(SLATE, PAPER, 0.4), mix(SLATE, PINE, 0.4), mix(ROSE, PAPER, 0.3), time * 0.6,
+          0.7, shine=[(ROSE, sun[0], 190), (GOLD, sun[0], 80)]).draw(sheet)
+    sea.glitter(sheet, mix(GOLD, PAPER), sun[0], horizon + 0.5, horizon + 46, 22, 90, 2, time / 2)
     return sheet
 
 
@@ -49,14 +49,14 @@ def _far_tower(sheet, x, horizon, height, bearing):
 def landing(time):
     sheet = _morning(104, (262, 108 - time * 0.7), time)
     _far_tower(sheet, 298, 104, 19, 100 - time * beacon.TURN)
-    for x in range(-4, 104, 7):
-        land.spruce(sheet, mix(SLATE, ROSE, 0.2), x, 108 + x * 0.24, 58 - x * 0.36 + x * 7 % 11, x + 4)
+    for x in range(-4, 90, 7):
+        spruce(sheet, mix(SLATE, ROSE, 0.2), x, 108 + x * 0.26, int(58 - x * 0.36 + x * 5 % 13))
     _sand(sheet, BEACH, time)
     with sheet.at(226, 160, 0.74, 4, flip=True):
         boats.hull(sheet, PINE, HAZE)
         sheet.line(PINE, 1, "-6,-6 -34,-22", "4,-6 -18,-25")
     _procession(sheet, time)
-    with sheet.at(-time * 1.5, 0):
+    with sheet.at(8 - time * 3, 0):
         for x, height in ((6, 180), (38, 124)):
             spruce(sheet, PINE, x, 186, height)
         land.crag(sheet, "-5,162 30,164 56,172 84,174 112,184", 186, PINE, SLATE, ROSE, 12, 1, 2)
@@ -107,11 +107,12 @@ def farewell(time):
     _sand(sheet, BANK, time)
     x = float(np.interp(time, (0, 1.5), (128, 106)))
     turned = time > 2.1
-    act = Act(time, ramp(time, 2.6, 3.2), 7 * ramp(time, 2.1, 2.8) - 10 * pulse(time, 1.5, 2.1, 2.3),
+    hop = 2.5 * pulse(time, 1.9, 2.1, 2.3)
+    act = Act(time, ramp(time, 2.6, 3.2), keyed(time, (1.5, -8), (2, 0), (2.8, 7)),
               keyed(time, (1.2, np.sin(time * 5.2)), (1.6, 0.35)))
     sheet.fill(thin(PINE, 0.4), brush([(x + 6, 162), (x - 90, 182)], 6, 14, 12))
     _walker(sheet, 62 - time * 24, 160, 122, time * 0.5, "scarf", False)
-    boy(sheet, x, 163 - 2.5 * pulse(time, 1.9, 2.1, 2.3), 88, act, PINE, PAPER, RED, flip=not turned)
+    boy(sheet, x, 163 - hop, 88, act, PINE, PAPER, RED, flip=not turned)
     spruce(sheet, PINE, 4, 184, 210)
     land.grass(sheet, PINE, [(x + x * 7 % 9, 183) for x in range(20, 150, 5)], 20, -0.2, 2, time)
     for index in range(3):

@@ -4,7 +4,7 @@ import numpy as np
 from printshop import boats, fade, light, mix, sky, station, thin
 from printshop.shapes import arc, box, brush, curve
 from studio import beacon, reel
-from studio.motion import keyed, ramp
+from studio.motion import keyed, pulse, ramp
 
 from . import kesto, night
 from .night import GOLD, MIST, NAVY, NIGHT, PAPER, RED, STEEL
@@ -21,13 +21,14 @@ def lamp_out(time):
     sheet.flood(thin(mix(NIGHT, NAVY, power), 1 - sight))
     for seed in range(5):  # the brightest come out first
         sky.stars(sheet, thin(PAPER, ramp(time, 2.7 + seed * 0.3, 3.2 + seed * 0.3)),
-                  (0, 0, 320, 150), 36, seed + 30)
+                  (time * 0.8 - 6, 0, 326, 150), 36, seed + 30, time * 2)
     lamp = beacon.lamp_of(*TOWER)
     light.ringed_halo(sheet, STEEL, *lamp, 30 + 110 * power, 0.15 * power)
     unlit = [mix(NIGHT, tone, sight) for tone in night.DARK]
     paint = station.Paint(*map(mix, unlit, night.LIT, [power] * 5))
     bearing = 75 - 46 * ramp(time, -1.5, 2.6)
     beacon.lighthouse(sheet, *TOWER, paint, bearing, power, 60 + 240 * power)
+    light.halo(sheet, mix(RED, GOLD, power), *lamp, 24, 0.9 * pulse(time, 0.2, 1.2, 2.4))
     light.halo(sheet, RED, *lamp, 9, ramp(time, 1, 1.8) - ramp(time, 2, 3.4))
     sheet.fill(fade((0, 128), (0, 172), thin(NIGHT, 0), thin(NIGHT, 0.9)),
                box(0, 128, 320, 52))

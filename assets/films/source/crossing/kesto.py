@@ -45,6 +45,7 @@ def _hand(sheet, ink, seam):
     sheet.fill(ink, BACK_OF_HAND)
     for level, reach in FINGERS:
         sheet.line(ink, 7.6, [(-reach + 4, level), (10, level)])
-        sheet.fill(seam, cut(arc([(-reach + 1, level + 2.8), (-2, level + 3.8), (9, level + 3)]), 0.8))
+        sheet.fill(seam, cut(arc([(1 - reach, 2.8), (-2, 3.8), (9, 3)]) + (0, level), 0.8))
     sheet.line(ink, 8, arc("24,-9 12,-18 -1,-19"))
-    sheet.fill(seam, cut(arc("-4,-15.6 8,-14 17,-8"), 0.9), cut(oval(-1, -19, 2.6, 2, 90, 270), 0.6))
+    sheet.fill(seam, cut(arc("-4,-15.6 8,-14 17,-8"), 0.9),
+               cut(oval(-1, -19, 2.6, 2, 90, 270), 0.6))

@@ -18,7 +18,7 @@ BURNER, TAP = (104, 84), (196, 130)
 
 def against_the_lens(time):
     sheet = reel.blank(INKS)
-    _glazing(sheet, time)
+    _glazing(sheet)
     with sheet.at(*EYE):
         _lens(sheet, 16 - time * 13)
     _pedestal(sheet)
@@ -29,11 +29,11 @@ def against_the_lens(time):
     return reel.printed(sheet)
 
 
-def _glazing(sheet, time):
+def _glazing(sheet):
     sheet.flood(glow(EYE, 230, (0.3, mix(NAVY, BRASS, 0.25)), (0.55, NAVY), NIGHT))
     sky.stars(sheet, PAPER, (0, 0, 320, 110), 130, 2)
     for angle in range(0, 360, 30):
-        light.beam(sheet, GOLD, EYE, angle - time * 3, 220, 5, 0.55)
+        light.beam(sheet, GOLD, EYE, angle, 220, 5, 0.55)
     bars = 170 + 190 * np.sin(np.radians(np.arange(-84, 85, 12)))
     for left, right in zip(bars, bars[2:]):
         sheet.line(NIGHT, 1.4, [(left, -4), (right, 136)], [(right, -4), (left, 136)])
@@ -108,8 +108,9 @@ def _rings(sheet, flame):
         tone = keyed(heat, (-0.1, NIGHT), (0.3, EMBER), (0.6, BRASS), (0.95, GOLD))
         sheet.fill(glow(centre, radius, (1 - 15 / radius, mix(tone, EMBER, 0.3 * heat)),
                         mix(tone, GOLD, 0.45 * heat)), oval(*centre, radius))
-        sheet.fill(thin(PAPER, heat * 0.8), *(cut(oval(*centre, radius - 3, None, start + radius / 5,
-                                                       start + 50), 2.2) for start in (-50, 130)))
+        for start in (-50, 130):
+            glint = oval(*centre, radius - 3, None, start + radius / 5, start + 50)
+            sheet.fill(thin(PAPER, heat * 0.8), cut(glint, 2.2))
 
 
 def _burner(sheet, time, flame):

@@ -45,7 +45,7 @@ def under_captions(sheet):
 def cutter(sheet, x, y, length, time, aim):
     """The patrol under way to the left, her searchlight at the angle `aim`."""
     lamp = np.array([x, y]) + np.multiply(boats.SEARCHLIGHT, (-length, length))
-    with sheet.at(x, y, length / 100, np.sin(time * 1.2) * 0.5, flip=True):
+    with sheet.at(x, y, length / 100, flip=True):
         _smoke(sheet, time)
         boats.cutter(sheet, 0.25, -0.2, 100, STEEL, STEEL)
         boats.cutter(sheet, 0, 0, 100, NIGHT, GOLD)

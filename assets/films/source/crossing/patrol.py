@@ -20,7 +20,7 @@ def round_the_point(time):
     sky.fog(sheet, STEEL, 62, 122, 80, 12)
     ferry.ferry(sheet, 66 - time, 126, 30, NIGHT, MIST, time)
     sky.fog(sheet, thin(STEEL, 0.8), 210, 112, 240, 36)
-    night.cutter(sheet, 312 - time * 19, 139, 176 + time * 3, time, 212 - time * 2)
+    night.cutter(sheet, 306 - time * 18, 139, 186, time, 212 - time * 2)
     water.draw(sheet, 139, 156)
     with sheet.at(time * 3, 0):
         for x, y, height in ((270, 72, 26), (283, 60, 36), (296, 46, 30), (308, 44, 42)):
@@ -37,14 +37,14 @@ def under_the_tower(time):
     night.shore(sheet, "-5,106 24,100 58,112 84,110 120,120", 120, 2)
     water = night.water(120, time, drift=time * 9, shine=[(thin(STEEL, 0.9), 150, 190)])
     water.draw(sheet, bottom=141)
-    with sheet.at(182 + time * 5.5, 0):
+    with sheet.at(182 + time * 6, 0):
         station.house(sheet, 38, 106, 35, night.DARK)
         station.tower(sheet, 0, 106, 101, night.DARK)
         night.crag(sheet, "-84,144 -72,130 -56,127 -50,114 -32,110 -26,104 76,104 84,116 100,120 "
                    "108,134 126,144", 144, 15, 2)
     sky.fog(sheet, thin(STEEL, 0.95), 160, 141, 420, 30)
     water.draw(sheet, 141, 160)
-    ferry.ferry(sheet, 170 - time * 13, 160, 150, NIGHT, STEEL, time)
+    ferry.ferry(sheet, 168 - time * 12, 160, 150, NIGHT, STEEL, time)
     water.draw(sheet, 160)
     return reel.printed(sheet)
 
@@ -56,7 +56,7 @@ def blind(time):
     water.draw(sheet, bottom=136)
     night.cutter(sheet, 300 - time * 42, 136, 340, time, 186 + np.sin(time * 0.9) * 6)
     water.draw(sheet, 136, 166)
-    sky.fog(sheet, thin(STEEL, 0.85), 190 + time * 2, 152, 250, 26)
+    sky.fog(sheet, thin(STEEL, 0.85), 194, 152, 250, 26)
     ferry.ferry(sheet, 196, 166, 124, NIGHT, MIST, time * 1.7, rowing=False)
     water.draw(sheet, 166)
     return reel.printed(sheet)

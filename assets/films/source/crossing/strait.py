@@ -10,10 +10,11 @@ from .night import GOLD, MIST, NAVY, NIGHT, STEEL
 HORIZON = 118
 TOWER = (104, 97, 72)
 WATERLINE = 137
+SKERRY = "-8,166 10,160 22,143 31,157 43,150 53,166 64,161 76,175 90,183"
 
 
 def opening(time):
-    return _strait(time, 215 - beacon.TURN * time, 1, ferry_x=266 - time * 4.5, track=time - 8)
+    return _strait(time, 215 - beacon.TURN * time, 1, ferry_x=276 - time * 6, track=time - 8)
 
 
 def relit(time):
@@ -40,7 +41,7 @@ def _strait(time, bearing, power, ferry_x=None, track=0):
         ferry.ferry(sheet, ferry_x, 150, 54, NIGHT, MIST, time)
     water.draw(sheet, 150, 175)
     with sheet.at(track * 3, 0):
-        night.crag(sheet, "-8,166 10,160 22,143 31,157 43,150 53,166 64,161 76,175 90,183", 184, 11, 3)
+        night.crag(sheet, SKERRY, 184, 11, 3)
     water.draw(sheet, 175)
     return reel.printed(sheet)
 

@@ -1,6 +1,6 @@
 """The crossing's sound. The game's music goes on quietly under it in B minor, so the few notes
-here are ones that fit any bar of that. They are the theme's first four: broken off when the boy
-waves in the dark, and finished when he waves at dawn.
+here keep to that scale. They are the start of the theme: broken off when the boy waves in the
+dark, and finished when he waves at dawn.
 """
 
 from audio import dsp
@@ -15,8 +15,8 @@ def sound():
 
 def _water():
     indoors = ((24.9, 0), (25.1, -16), (33, -18), (38, -2), (60, -2), (62, 2))
-    return [(ridden(noises.sea(77), *indoors), 0, -3),
-            (ridden(noises.wind(24), (0, -30), (4, 0), (7, -6), (17, -6), (21, 0), (25, -30)), 31, -13),
+    aloft = ((0, -30), (4, 0), (7, -6), (17, -6), (21, 0), (25, -30))
+    return [(ridden(noises.sea(77), *indoors), 0, -3), (ridden(noises.wind(24), *aloft), 31, -13),
             (noises.steps(6, (900, 5000)), 60.3, -12), (noises.steps(6, (600, 3600)), 60.5, -14),
             (noises.steps(1.4, (700, 4200)), 66.1, -10),
             (noises.gull(), 61.6, -10), (noises.gull(), 64.4, -15), (noises.gull(), 72, -13)]
@@ -24,7 +24,7 @@ def _water():
 
 def _ships():
     nearing = ridden(noises.engine(14), (0, -26), (1, -12), (7.9, 0), (8.1, -14), (14, -20))
-    passing = ridden(noises.engine(9), (0, -30), (3.4, -10), (3.6, -2), (6, 0), (7.9, -3), (8.1, -20))
+    passing = ridden(noises.engine(9), (0, -30), (3.4, -10), (3.6, -1), (7.9, 0), (8.1, -20))
     return [(noises.oars(6, STROKE), 3, -16), (noises.oars(4, STROKE), 8, -4),
             (noises.oars(5.5, STROKE), 38, -4), (nearing, 17, 0), (passing, 40, 3),
             (dsp.lowpass(noises.breaker(), 500), 48.1, -3), (noises.rocket(), 49.2, -3),

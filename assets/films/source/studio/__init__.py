@@ -4,9 +4,8 @@ A film is a module with a list of `SHOTS` and a function `sound`. A shot is a fu
 prints the frame for a time in seconds, on a sheet of 320 x 180 units. The first two inks of
 every sheet are the paper and the lamp's gold.
 
-    reel, motion      cutting and timing
-    theora            the codec
-    beacon, water     the turning light and the moving sea
-    boy, ferry, trees what is seen from close by
-    noises            sea, wind, oars, engines and birds
+    reel, motion, theora    cutting, timing and encoding
+    beacon, water           the turning light and the moving sea
+    boy, ferry, trees       what is seen from close by
+    noises                  sea, wind, oars, engines and birds
 """

@@ -95,8 +95,8 @@ def engine(seconds):
     take = Take("engine")
     for beat, start in enumerate(np.arange(0, 1.6, 0.2)):
         take.thump(start, 62, 0.3, -5 * (beat % 4 > 0))
-        take.rub(start, 0.18, (200, 900), (0, 1, 0.5, 0.2, 0), -6)
-        take.strike(start + 0.1, STEEL, 310 + beat % 2 * 60, -19, SOFT)
+        take.rub(start, 0.18, (200, 900), (0, 1, 0.5, 0.2, 0), 1)
+        take.strike(start + 0.1, STEEL, 310 + beat % 2 * 60, -13, SOFT)
     turns = np.tile(take.loop(1.6, OPEN_WATER), (int(seconds / 1.6) + 1, 1))
     return dsp.cut(mixed((turns, 0, 0), (rain(seconds), 0, -19)), seconds, fall=0.3)
 

@@ -42,10 +42,14 @@ def frame_count(shots):
     return round(length(shots) * RATE)
 
 
+def _start(shots, index):
+    return shots[index - 1].end if index else 0
+
+
 def locate(shots, time):
     """The index of the shot that is running at `time`, and for how long it has been."""
     index = sum(shot.end <= time for shot in shots)
-    return index, time - (shots[index - 1].end if index else 0)
+    return index, time - _start(shots, index)
 
 
 def frame(shots, time):
@@ -54,7 +58,7 @@ def frame(shots, time):
     shot = shots[index]
     picture = shot.draw(elapsed)
     if elapsed < shot.dissolve:
-        before = shots[index - 1].draw(locate(shots[:index - 1], time)[1])
+        before = shots[index - 1].draw(time - _start(shots, index - 1))
         picture = Image.blend(before, picture, ramp(elapsed, 0, shot.dissolve))
     from_ends = min(time, length(shots) - 1 / RATE - time)
     exposed = (np.asarray(picture) + TOOTH) * ramp(from_ends, 0, FADE)

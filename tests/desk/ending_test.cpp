@@ -58,6 +58,15 @@ TEST(LastPieces, FitOnlyTheirOwnSlotsAndOnlyWithinThreeUnits) {
   EXPECT_EQ(Saved("CHAPTER_OPEN"), 9);
 }
 
+TEST(LastPieces, CannotBeLostBeyondTheEdgeOfTheScreen) {
+  Player player(AtEpisode(10));
+  ReachThePieces(player);
+  player.Drag("Piece 12/Corner", {-200, -100});
+  player.Drag("Piece 13/Corner", {200, 250});
+  FitPieces(player);
+  EXPECT_TRUE(IsShown(kMendedTwo) && IsShown(kMendedThree));
+}
+
 TEST(LastPieces, BringOneCardWhenTheSecondIsFittedWhileTheFirstShakes) {
   Player player(AtEpisode(10));
   ReachThePieces(player);

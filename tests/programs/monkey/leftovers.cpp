@@ -1,10 +1,13 @@
 #include "programs/monkey/leftovers.h"
 
+#include "core/save_control.h"
+#include "desk/album_comp.h"
 #include "desk/top_item_comp.h"
 #include "episode/front_text_control.h"
 #include "episode/plug_dragging_comp.h"
 #include "episode/plugging_ani_comp.h"
 #include "episode/subtitle_comp.h"
+#include "episode/wheel_control.h"
 #include "episode/wire_comp.h"
 #include "messenger/chatting_canvas_control.h"
 #include "messenger/tutorial_comp.h"
@@ -43,6 +46,33 @@ bool IsSwitchWrong() {
   return !IsAlbumInView() && TopItemComp::me->IsShown(TopItemSlot::Encoded) != belongs;
 }
 
+bool IsWheelWrong() {
+  const auto shows = [](const WheelControl& wheel, int stepsFromFirst) {
+    return wheel.NumberRibonTrans->y() ==
+           -WheelControl::kNumberPitch * static_cast<float>(stepsFromFirst);
+  };
+  return !shows(*Desk().ChapterWheel, Desk().CurrentChapterNum) ||
+         !shows(*Desk().PageWheel, Desk().CurrentPageNum - 1);
+}
+
+// While the last page waits, the album's key is alone on the bar.
+bool IsKeyLeftOver() {
+  using enum TopItemSlot;
+  return Desk().lastPageIsWaiting &&
+         std::ranges::any_of(std::array{Slide, Paper, OTP, Grille},
+                             [](TopItemSlot key) { return TopItemComp::me->IsShown(key); });
+}
+
+bool IsPictureMissing() {
+  // The last episode replaces some.
+  if (Desk().CurrentEpisode >= MainSceneControl::EPISODE_10) return false;
+  for (int n = 1; n <= Saved("CHAPTER_OPEN"); ++n) {
+    const Group& slot = *AlbumComp::me->ButtonCGs[n];
+    if (!slot.blocksPointer || slot.alpha.Get() < 1) return true;
+  }
+  return false;
+}
+
 struct Leftover {
   const char* what;
   bool (*isThere)();
@@ -56,6 +86,9 @@ constexpr auto kLeftovers = std::to_array<Leftover>({
     {"a plugboard that differs from its letter map", IsPlugboardAtOdds},
     {"a subtitle bar that differs from its setting", IsSubtitleWrong},
     {"a switch that does not suit the page", IsSwitchWrong},
+    {"a wheel on the wrong number", IsWheelWrong},
+    {"a tool's key on the last page", IsKeyLeftOver},
+    {"an empty slot in the album", IsPictureMissing},
 });
 
 }  // namespace

@@ -25,6 +25,7 @@ void Monkey::Burst() {
       {&Monkey::Pause, 4},
       {&Monkey::PlaySensibly, 3},
       {&Monkey::ReachForTool, 6},
+      {&Monkey::PlugTruePair, 10},
   });
   // Each burst has its own habits, and some lack a gesture altogether: an even mix would seldom
   // get far into anything.
@@ -113,6 +114,15 @@ void Monkey::ReachForTool() {
     player_.Wait(dice_.Between(0.4f, 0.6f));
   }
   TapAt(dice_.Pick(player_.Find("ToolBar").children())->CanvasRect().Centre());
+}
+
+// Among wrong ones, so that an episode is also solved by pulling a plug.
+void Monkey::PlugTruePair() {
+  if (!IsFree() || Desk().CurrentEpisode == MainSceneControl::ENDING) return;
+  const auto [wire, plug] = Pair(dice_.Pick(TruePairs(Desk().CurrentEpisode)));
+  const Vec2 socket = player_.PlaceOf(fmt::format("Plug {}", plug));
+  TapAt(player_.PlaceOf(fmt::format("Wire {}", wire)));
+  TapAt(socket);
 }
 
 // A kind is drawn first, or the dots, wires and plugs would get nearly every tap.

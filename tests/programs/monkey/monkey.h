@@ -29,6 +29,7 @@ class Monkey {
   void Pause();
   void PlaySensibly();
   void ReachForTool();
+  void PlugTruePair();
 
   void LieInWait();
   Vec2 SomeControl(bool mustBeUncovered);

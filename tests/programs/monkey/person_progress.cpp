@@ -1,4 +1,5 @@
 // How the person gets on with the game from a clear desk.
+#include "core/save_control.h"
 #include "desk/camera_comp.h"
 #include "desk/receipt_comp.h"
 #include "episode/plug_dragging_comp.h"
@@ -17,6 +18,7 @@ void Person::FinishEpisode() {
   }
   PlayUntil(fmt::format("the end of episode {}", episode),
             [episode] { return IsFree() && Desk().CurrentEpisode > episode; });
+  if (Saved("CHAPTER_OPEN") != episode) throw PlayerError("The finished episode is not saved");
 }
 
 void Person::ReplayEnding() {

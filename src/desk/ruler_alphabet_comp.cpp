@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "desk/ruler_control.h"
+
 namespace oska {
 
 void RulerAlphabetComp::ResetAllAlphabets() {
@@ -17,6 +19,11 @@ void RulerAlphabetComp::TutorialEnded(int i) {
   Tile& tile = KeyTile(i);
   tile.image->sprite = tile.restingSprite = DisabledSprite;
   FirstList->Move(tile.image->node(), i);
+}
+
+void RulerAlphabetComp::Grabbed(const Node& tile) {
+  TileOf(tile).image->sprite = PressedSprite;
+  RulerControl::me->node().BringToFront();
 }
 
 void RulerAlphabetComp::Dropped(const Node& tile) {

@@ -36,7 +36,7 @@ class RulerAlphabetComp : public Component, public Singleton<RulerAlphabetComp> 
   void TutorialMoving(int i);
   void TutorialEnded(int i);
 
-  void Grabbed(const Node& tile) { TileOf(tile).image->sprite = PressedSprite; }
+  void Grabbed(const Node& tile);
   void Dropped(const Node& tile);
 
  private:

@@ -53,6 +53,7 @@ void SlideRuler::CloseRuler() {
 }
 
 void SlideRuler::MoveInnerBox(Vec2 mPos, bool mIsBegin) {
+  if (mIsBegin) BringToFront();
   // Cut off toward zero, so that home is twice as wide as the other steps, and easy to find.
   const float x = std::nearbyint(stripGrip_.Follow(*MovingPart, mPos, mIsBegin).x);
   indicatorNum = std::clamp(static_cast<int>(x / spaceOfParts), -kMostSteps, kMostSteps);

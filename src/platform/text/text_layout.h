@@ -19,6 +19,7 @@ struct TextStyle {
   Align align = Align::Centre;
   float lineSpacing = 0;    // added to the distance between lines, in hundredths of the size
   float letterSpacing = 0;  // added after each character, in hundredths of the size
+  bool isBalanced = false;  // lines as even as they can be; centred text always is
 };
 
 struct PlacedGlyph {

@@ -24,7 +24,8 @@ class Page {
   void AddParagraph(std::span<const StyledCharacter> text, int firstCharacter, float blankSize) {
     const ShapedParagraph paragraph =
         Shape(text, Hundredths(style_.letterSpacing), typography_, fonts_);
-    const Wrap wrap = style_.align == Align::Centre ? Wrap::Balance : Wrap::Fill;
+    const Wrap wrap =
+        style_.isBalanced || style_.align == Align::Centre ? Wrap::Balance : Wrap::Fill;
     auto glyph = paragraph.glyphs.begin();
     int begin = 0;
     for (const int end : BreakLines(paragraph, width_, typography_.breaks, wrap)) {

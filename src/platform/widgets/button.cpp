@@ -16,12 +16,14 @@ void Button::SetInteractable(bool interactable) {
 }
 
 void Button::OnPress(Vec2 /*pointer*/) {
-  if (interactable_) node().tint.Set(kPressed);
+  if (!interactable_) return;
+  node().tint.Set(kPressed);
+  if (clicksOnPress) onClick_();
 }
 
 void Button::OnRelease(bool isClick) {
   ShowRestingLook();
-  if (isClick && interactable_) onClick_();
+  if (isClick && interactable_ && !clicksOnPress) onClick_();
 }
 
 void Button::ShowRestingLook() {

@@ -13,6 +13,9 @@ class Button : public PressHandler {
   Button(Node& node, std::function<void()> onClick)
       : PressHandler(node), onClick_(std::move(onClick)) {}
 
+  // For a button that may be gone, or covered, by the time that the finger lifts.
+  bool clicksOnPress = false;
+
   bool interactable() const { return interactable_; }
   void SetInteractable(bool interactable);
 

@@ -82,7 +82,9 @@ void AddPage(Node& parent, AlbumComp& album) {
 
 void AddPictureView(Node& parent, AlbumComp& album) {
   album.BackgroundBlack = &AddCurtain(parent, "Dark");
-  album.BackgroundBlack->color = Color::Rgb(0x07090a);
+  // The empty album, with its lamp all but out.
+  album.BackgroundBlack->sprite = SpriteNamed("prints/album");
+  album.BackgroundBlack->color = kWhite.Shaded(0.22f);
   Node& view = parent.AddChild("PictureView");
   album.BigPictureCG = &view.Add<Group>();
   album.BaseImage_original = &AddPicture(view, "prints/backing");

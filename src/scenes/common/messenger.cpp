@@ -64,7 +64,8 @@ ChatDetailListComp& AddBubble(Node& list) {
   Node& row = list.AddChild("Bubble", {}, {list.size.Get().x, 0});
   Node& content = row.AddChild("Content");
   auto& bubble = row.Add<ChatDetailListComp>();
-  bubble.ChatText = &AddText(content, "", {}, {kWidestLine, 0}, {{Font::Sans, 11, Align::Left}});
+  bubble.ChatText = &AddText(content, "", {}, {kWidestLine, 0},
+                             {{.size = 11, .align = Align::Left, .isBalanced = true}});
   bubble.CaesarImage = &AddHiddenPicture(content, "chat/shift");
   bubble.HeartBeatRT = &content.AddChild("Trace");
   bubble.HeartBeatRT->clips = true;

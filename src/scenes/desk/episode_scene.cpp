@@ -1,5 +1,5 @@
 // The desk, from the back: the desk and the album above it, the in-game menu, the blur, the
-// curtain, and the tutorial with its chat.
+// tutorial and its chat, and the curtain.
 #include "core/cursor_control.h"
 #include "core/mobile_indicator_comp.h"
 #include "desk/camera_comp.h"
@@ -43,16 +43,15 @@ void BuildEpisodeScene(Node& root) {
   AddAlbum(world, {0, kAlbumCanvasHeight});
   AddInGameMenu(root);
   AddNarration(root);
-  director.BackBlackImage = &AddCurtain(root);
-  director.BackBlackImage->catchesPointer = true;
-  director.BackBlackCG = &director.BackBlackImage->node().Add<Group>();
-
-  // Over the curtain: a press on its exit button can lock the desk, and must still become a click.
   AddTutorial(root);
   Node& chatWorld = root.AddChild("ChatWorld");
   AddMessenger(chatWorld, Rect::Around({}, {320, 250}));
   root.AddChild("Camera").Add<CameraComp>().WorldLayers = {&world, &chatWorld};
   AddTouchFeedback(root);
+
+  director.BackBlackImage = &AddCurtain(root);
+  director.BackBlackImage->catchesPointer = true;
+  director.BackBlackCG = &director.BackBlackImage->node().Add<Group>();
 }
 
 }  // namespace oska

@@ -152,6 +152,8 @@ void AddTutorial(Node& root) {
 
   Button& exit = AddTermButton(overlay, "HELP_LEAVE", kBrassButton, {-210, -120}, {56, 24},
                                [&tutorial] { tutorial.HelpOutClicked(); });
+  // The same press ends the step under it, and what follows that step may lock input.
+  exit.clicksOnPress = true;
   exit.node().Add<Hover>(DialogueHoverHandlers::OnButton, DialogueHoverHandlers::OffButton);
   tutorial.ExitButtonCG = &exit.node().Add<Group>();
   tutorial.ExitButtonCG->Hide();

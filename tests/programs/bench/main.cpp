@@ -34,6 +34,7 @@ constexpr Row kRows[] = {
     {"Growth", MeasureGrowth, 1, Needs::Nothing, "none"},
 };
 
+// NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks): the library keeps what is registered
 void Register(const Row& row, bool& hasFailed) {
   const auto run = [&row, &hasFailed](benchmark::State& state) {
     try {
@@ -73,3 +74,4 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
   return hasFailed ? EXIT_FAILURE : EXIT_SUCCESS;
 }
+// NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)

@@ -16,6 +16,7 @@ struct PictureKey {
   const Sprite* sprite = nullptr;
   int level = 0;
 
+  // NOLINTNEXTLINE(modernize-use-nullptr): it means the 0 that the compiler compares with
   friend auto operator<=>(const PictureKey&, const PictureKey&) = default;
 };
 

@@ -23,6 +23,7 @@ inline constexpr Pixel kAlternateChannels = 0x00ff00ff;
 inline Pixel ToPixel(Color color) {
   const float alpha = std::clamp(color.a, 0.0f, 1.0f);
   const auto channel = [alpha](float value) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround is a library call
     return static_cast<Pixel>(std::clamp(value, 0.0f, 1.0f) * alpha * 255 + 0.5f);
   };
   return channel(1) << 24 | channel(color.r) << 16 | channel(color.g) << 8 | channel(color.b);

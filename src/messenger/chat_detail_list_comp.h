@@ -32,7 +32,7 @@ class ChatDetailListComp : public Component {
   // The pulse of the lamp's monitor.
   void HeartBeatDetail(bool isAlive);
 
-  void ChageAlpha(float a) { CG.alpha.Set(a); }
+  void ChageAlpha(float a);
 
  private:
   void SetText(std::string content, ChatSpeaker speaker);

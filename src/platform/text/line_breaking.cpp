@@ -95,6 +95,33 @@ float BalancedWidth(const ShapedParagraph& paragraph, std::span<const int> wordE
   return width;
 }
 
+bool EndsClause(char32_t before, char32_t /*after*/) {
+  return std::u32string_view(U"、。，：；？！").find(before) != std::u32string_view::npos;
+}
+
+// A Japanese phrase ends in hiragana, and the next mostly begins with something else.
+bool EndsPhrase(char32_t before, char32_t after) {
+  const auto isHiragana = [](char32_t code) { return code >= U'ぁ' && code <= U'ゖ'; };
+  return EndsClause(before, after) || (isHiragana(before) && !isHiragana(after));
+}
+
+// Chinese and Japanese may break almost anywhere, but read best when broken where the voice would
+// pause. Keeps only such breaks, if that costs no further line.
+std::vector<int> PreferPauses(const ShapedParagraph& paragraph, std::vector<int> wordEnds,
+                              float width) {
+  const std::size_t lineCount = FillLines(paragraph, wordEnds, width).size();
+  for (const auto isPause : {EndsClause, EndsPhrase}) {
+    std::vector<int> pauses = wordEnds;
+    std::erase_if(pauses, [&](int end) {
+      return end != wordEnds.back() &&
+             !isPause(paragraph.text[end - 1].code, paragraph.text[end].code);
+    });
+    const bool cutsNone = WidestWord(paragraph, pauses) <= width;
+    if (cutsNone && FillLines(paragraph, pauses, width).size() == lineCount) return pauses;
+  }
+  return wordEnds;
+}
+
 }  // namespace
 
 std::vector<int> BreakLines(const ShapedParagraph& paragraph, float width, Breaks breaks,
@@ -103,8 +130,11 @@ std::vector<int> BreakLines(const ShapedParagraph& paragraph, float width, Break
   width += kSlack;
   if (length == 0 || paragraph.Width(0, length) <= width) return {length};
 
-  const std::vector<int> wordEnds = FindWordEnds(paragraph.text, breaks);
-  if (wrap == Wrap::Balance) width = BalancedWidth(paragraph, wordEnds, width);
+  std::vector<int> wordEnds = FindWordEnds(paragraph.text, breaks);
+  if (wrap == Wrap::Balance) {
+    wordEnds = PreferPauses(paragraph, std::move(wordEnds), width);
+    width = BalancedWidth(paragraph, wordEnds, width);
+  }
   return FillLines(paragraph, wordEnds, width);
 }
 

@@ -145,6 +145,8 @@ void AddTutorial(Node& root) {
   // The pages are turned by the wheels as well as by the dots.
   const Vec2 dots = kMasks[SecondMask].Centre();
   AddMask(*tutorial.Masks[SecondMask], {kWheelsBay.min - dots, kWheelsBay.max - dots});
+  // The real handle is still locked, and dim, while it is being pointed at.
+  AddPicture(*tutorial.Masks[ChatMask_UpperLid], "desk/handle_up");
   for (const Note& note : kNotes) tutorial.Panels[note.panel] = &AddNote(overlay, note);
   AddPlugboardDemo(overlay, tutorial);
   SetRulerWayPoints(tutorial);

@@ -73,6 +73,8 @@ TEST_F(TypesetterTest, BreaksLinesAsEachLanguageDoes) {
 TEST_F(TypesetterTest, BalancesCentredText) {
   EXPECT_EQ(Wrapped("on on on on", "on on on", "English", Align::Centre), "onon|onon");
   EXPECT_EQ(Wrapped("简体中文灯塔", "简体中文灯", "Chinese", Align::Centre), "简体中|文灯塔");
+  EXPECT_EQ(Wrapped("简，体中文灯", "简体中文灯", "Chinese", Align::Centre), "简，|体中文灯");
+  EXPECT_EQ(Wrapped("日の日本語本", "日本語日本", "Japanese", Align::Centre), "日の|日本語本");
   EXPECT_EQ(Wrapped("lighthouse on", "lighthouse o", "English", Align::Centre), "lighthouse|on");
 }
 

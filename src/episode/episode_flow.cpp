@@ -13,6 +13,7 @@
 #include "episode/flap_sound_comp.h"
 #include "episode/front_text_control.h"
 #include "episode/main_scene_control.h"
+#include "episode/page_dots_comp.h"
 #include "episode/plug_dragging_comp.h"
 #include "episode/subtitle_comp.h"
 #include "episode/wheel_control.h"
@@ -47,6 +48,7 @@ Routine MainSceneControl::OpenScene() {
 void MainSceneControl::ReadyForLoadedChapter() {
   CurrentChapterNum = CurrentEpisode;
   ChapterWheel->ResetForLoad();
+  PageDotsComp::me->ResetAllDots();
 }
 
 Routine MainSceneControl::CorrectAnswerAni() {
@@ -137,6 +139,7 @@ void MainSceneControl::ResetForNewChapter() {
   if (CurrentEpisode < EPISODE_10) CurrentEpisode = static_cast<EPISODE_NUM>(CurrentEpisode + 1);
   PlugDraggingComp::me->ResetAllConnections();
   TurnWheelsTo(1);
+  PageDotsComp::me->ResetAllDots();
   LidComp::me->ResetBottomLid();
   IsSolved = false;
   CorrectAnswerComp::me->ResetLED();

@@ -13,7 +13,7 @@ namespace {
 using enum MenuControl::Panel;
 
 // The panel that each is reached from.
-constexpr std::array<MenuControl::Panel, kPanelCount> kParents{
+constexpr std::array<MenuControl::Panel, MenuControl::kPanelCount> kParents{
     FirstButtonsCG,  FirstButtonsCG,  OptionButtonsCG, OptionButtonsCG,
     OptionButtonsCG, OptionButtonsCG, FirstButtonsCG,
 };

@@ -40,8 +40,8 @@ void MenuControl::ResolutionChange(bool trueForLeftFalseForRight) {
 }
 
 void MenuControl::LanguageTextChange() const {
-  std::vector<std::string> names;
-  for (const std::string_view term : kLanguageTerms) names.push_back(Translate(term));
+  std::array<std::string, kLanguageTerms.size()> names;
+  std::ranges::transform(kLanguageTerms, names.begin(), Translate);
   Language.ShowChoice(Game().LanguageIndex, names);
 }
 

@@ -13,27 +13,13 @@ void PrologueSceneControl::Awake() {
 Routine PrologueSceneControl::PlayScene() {
   BlackCurtain->Fade(0, 2);
   co_await FrontTextControl::me->PrologueWrite();
-  co_await Leave(0.5f);
-}
-
-void PrologueSceneControl::SkipButtonClicked() {
-  if (!AcceptClick()) return;
-  StopAllRoutines();
-  StartRoutine(SkipSceneIE());
+  co_await Leave(0.5f, GameController::EPISODE);
 }
 
 Routine PrologueSceneControl::SkipSceneIE() {
   FrontTextControl::me->isInteractable = false;
   FrontTextControl::me->StopSFX();
-  HoldCursor();
-  co_await Leave(1.5f);
-}
-
-Routine PrologueSceneControl::Leave(float seconds) {
-  BlackCurtain->catchesPointer = true;
-  BlackCurtain->Fade(1, seconds);
-  co_await Seconds(seconds);
-  GameController::SceneChange(GameController::EPISODE);
+  co_await Leave(1.5f, GameController::EPISODE);
 }
 
 }  // namespace oska

@@ -2,28 +2,19 @@
 // game itself never comes here; a build may choose it as its first scene.
 #pragma once
 
-#include "core/cursor_control.h"
-#include "platform/widgets/image.h"
+#include "core/skippable_scene.h"
 
 namespace oska {
 
-class PrologueSceneControl : public Component,
-                             public Singleton<PrologueSceneControl>,
-                             public DialogueHoverHandlers {
+class PrologueSceneControl : public SkippableScene, public Singleton<PrologueSceneControl> {
  public:
-  using Component::Component;
-
-  Image* BlackCurtain = nullptr;
-
-  void SkipButtonClicked();
+  using SkippableScene::SkippableScene;
 
   void Awake() override;
-  void Start() override { StartRoutine(PlayScene()); }
 
  private:
-  Routine PlayScene();
-  Routine SkipSceneIE();
-  Routine Leave(float seconds);
+  Routine PlayScene() override;
+  Routine SkipSceneIE() override;
 
   HookLoan curtainLoan_;
 };

@@ -48,12 +48,13 @@ ChatDetailListComp& ChattingCanvasControl::NewBubble() {
 }
 
 void ChattingCanvasControl::SetAlphaMadeList() {
-  for (; madeList.size() > kOverlayBubbles; madeList.pop_front())
+  while (madeList.size() > kOverlayBubbles) {
     madeList.front()->node().Destroy();
-  float alpha = 1;
-  for (auto bubble = madeList.rbegin(); bubble != madeList.rend(); ++bubble) {
-    (*bubble)->ChageAlpha(alpha);
-    alpha -= 1.0f / kOverlayBubbles;
+    madeList.pop_front();
+  }
+  std::size_t age = madeList.size();
+  for (ChatDetailListComp* bubble : madeList) {
+    bubble->ChageAlpha(1 - static_cast<float>(--age) / kOverlayBubbles);
   }
 }
 

@@ -18,32 +18,18 @@ Routine ChattingSceneControl::PlayScene() {
   if (Game().IsEndingOn) {
     co_await ChattingCanvasControl::me->EndingAniIE();
     SoundController::me->StopBGM(10);
-    co_await Leave(7);
+    co_await Leave(7, GameController::LOGO);
   } else {
     Cursor().ShowDialogueCursorAgain();
     co_await ChattingCanvasControl::me->ChattingAniIE();
     SoundController::me->StopBGM(5);
-    co_await Leave(2);
+    co_await Leave(2, GameController::EPISODE);
   }
-}
-
-void ChattingSceneControl::SkipButtonClicked() {
-  if (!AcceptClick()) return;
-  StopAllRoutines();
-  StartRoutine(SkipSceneIE());
 }
 
 Routine ChattingSceneControl::SkipSceneIE() {
   ChattingCanvasControl::me->StopSFX();
-  co_await Leave(2);
-}
-
-Routine ChattingSceneControl::Leave(float seconds) {
-  HoldCursor();
-  BlackCurtain->catchesPointer = true;
-  BlackCurtain->Fade(1, seconds);
-  co_await Seconds(seconds);
-  GameController::SceneChange(Game().IsEndingOn ? GameController::LOGO : GameController::EPISODE);
+  co_await Leave(2, GameController::EPISODE);
 }
 
 }  // namespace oska

@@ -2,29 +2,21 @@
 // can be skipped, or the one that ends the game.
 #pragma once
 
-#include "core/cursor_control.h"
-#include "platform/widgets/image.h"
+#include "core/skippable_scene.h"
 
 namespace oska {
 
-class ChattingSceneControl : public Component,
-                             public Singleton<ChattingSceneControl>,
-                             public DialogueHoverHandlers {
+class ChattingSceneControl : public SkippableScene, public Singleton<ChattingSceneControl> {
  public:
-  using Component::Component;
+  using SkippableScene::SkippableScene;
 
-  Image* BlackCurtain = nullptr;
   Node* BackButton_MOBILE = nullptr;  // skips
 
-  void SkipButtonClicked();
-
   void Awake() override;
-  void Start() override { StartRoutine(PlayScene()); }
 
  private:
-  Routine PlayScene();
-  Routine SkipSceneIE();
-  Routine Leave(float seconds);
+  Routine PlayScene() override;
+  Routine SkipSceneIE() override;
 };
 
 }  // namespace oska

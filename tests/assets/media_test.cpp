@@ -32,10 +32,11 @@ std::set<std::string> NamesInCode(const std::string& folder) {
     }
     return code;
   }();
+  const std::string prefix = folder + '/';
   std::set<std::string> names;
-  for (const std::string& name : Enclosed(kCode, '"' + folder + '/', "\"")) {
+  for (const std::string& name : Enclosed(kCode, '"' + prefix, "\"")) {
     if (name.find_first_of(".{") != name.npos || name.empty() || name.ends_with('_')) continue;
-    names.insert(folder + '/' + name);
+    names.insert(prefix + name);
   }
   return names;
 }

@@ -9,6 +9,8 @@
 namespace oska {
 namespace {
 
+Vec2 At(int x, int y) { return {static_cast<float>(x), static_cast<float>(y)}; }
+
 const GrilleComp& Grille() { return *GrilleComp::me; }
 
 // The ninth log has the grille's page as the memo's newest.
@@ -42,10 +44,10 @@ class DeskGrille : public testing::Test {
     const float pitch = square.Size().x / static_cast<float>(side);
     std::vector<int> ink(side * side);
     for (int cell = 0; cell < side * side; ++cell) {
-      const Vec2 middle = Vec2(0.5f + cell % side, -0.5f - cell / side) * pitch;
+      const Vec2 middle = (At(cell % side, -cell / side) + Vec2{0.5f, -0.5f}) * pitch;
       for (int x = -10; x <= 10; ++x) {
         for (int y = -10; y <= 10; ++y) {
-          const Vec2 point = Vec2{square.min.x, square.max.y} + middle + Vec2(x, y) * (pitch / 36);
+          const Vec2 point = Vec2{square.min.x, square.max.y} + middle + At(x, y) * (pitch / 36);
           if (player_.backend().PixelAt(point).r < 0.33f) ++ink[cell];
         }
       }

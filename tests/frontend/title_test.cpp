@@ -41,7 +41,7 @@ TEST(Title, EachPanelIsLeftByItsOwnEntryWithAClickOrByTheBackKeyWithout) {
       player.backend().ClearSounds();
       player.Tap(entry);
       ASSERT_EQ(SettledPanel(player), panel);
-      byKey ? player.PressBack() : player.Tap(panel + "/" + back);
+      byKey ? player.PressBack() : player.Tap(fmt::format("{}/{}", panel, back));
       ASSERT_EQ(SettledPanel(player), "Options") << "from " << panel;
       EXPECT_EQ(player.CountHeard("click"), byKey ? 1 : 2);
     }

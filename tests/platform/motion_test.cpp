@@ -12,7 +12,8 @@ TEST(Easing, EveryCurveRunsFromZeroToOneWithoutAJump) {
     const auto ease = static_cast<Ease>(number);
     EXPECT_NEAR(Eased(ease, -1), 0, 1e-6);
     EXPECT_NEAR(Eased(ease, 2), 1, 1e-6);
-    for (float t = 0; t < 1; t += 0.001f) {
+    for (int step = 0; step < 1000; ++step) {
+      const float t = 0.001f * step;
       ASSERT_NEAR(Eased(ease, t), Eased(ease, t + 0.001f), 0.01f) << t;
     }
   }

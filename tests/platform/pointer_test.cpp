@@ -37,7 +37,7 @@ class Pointer : public testing::Test {
 
   void Swipe() {
     player_.Press({0, -40});
-    for (float y = -35; y <= 10; y += 5) player_.MoveTo({0, y});
+    for (int y = -35; y <= 10; y += 5) player_.MoveTo({0, static_cast<float>(y)});
   }
 
   static float Scrolled(const ScrollView& list) { return list.content().y() - 50; }

@@ -31,8 +31,8 @@ Node* HitTest(Node& root, Vec2 point) {
   const Vec2 local = root.ToParent().Inverse(point);
   const bool isInside = root.LocalRect().Contains(local);
   if (root.clips && !isInside) return nullptr;
-  for (auto child = root.children().rbegin(); child != root.children().rend(); ++child) {
-    if (Node* hit = HitTest(**child, local)) return hit;
+  for (std::size_t i = root.children().size(); i > 0; --i) {
+    if (Node* hit = HitTest(*root.children()[i - 1], local)) return hit;
   }
   const Graphic* graphic = root.graphic();
   return isInside && graphic && graphic->enabled && graphic->catchesPointer ? &root : nullptr;

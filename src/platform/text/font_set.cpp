@@ -33,8 +33,8 @@ int FontSet::LatinFace(Font font) { return static_cast<int>(font); }
 std::array<int, 3> FontSet::RegionalFaces(Font font, Region first) {
   const int start = kFirstRegionalFace[static_cast<int>(font)];
   std::array faces{start, start + 1, start + 2};
-  const auto preferred = faces.begin() + static_cast<int>(first);
-  std::rotate(faces.begin(), preferred, preferred + 1);
+  const int preferred = static_cast<int>(first);
+  std::rotate(faces.begin(), faces.begin() + preferred, faces.begin() + preferred + 1);
   return faces;
 }
 

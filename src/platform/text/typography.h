@@ -19,15 +19,15 @@ struct Typography {
   std::string_view language;
   Region region;  // whose fonts are asked first for what the Latin font lacks
   Breaks breaks;
-  float leading;  // the gap between two lines, in ems
   bool hasWidePunctuation;
+  float leading;  // the gap between two lines, in ems
 };
 
 inline constexpr Typography kTypographies[] = {
-    {"English", Region::Japan, Breaks::BetweenWords, 0, false},
-    {"Korean", Region::Korea, Breaks::AtSpacesOnly, 0.1f, false},
-    {"Chinese", Region::China, Breaks::BetweenCharacters, 0.1f, true},
-    {"Japanese", Region::Japan, Breaks::BetweenCharacters, 0.2f, true},
+    {"English", Region::Japan, Breaks::BetweenWords, false, 0},
+    {"Korean", Region::Korea, Breaks::AtSpacesOnly, false, 0.1f},
+    {"Chinese", Region::China, Breaks::BetweenCharacters, true, 0.1f},
+    {"Japanese", Region::Japan, Breaks::BetweenCharacters, true, 0.2f},
 };
 
 // An unknown language is set like English.

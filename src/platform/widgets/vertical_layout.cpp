@@ -6,8 +6,7 @@ namespace {
 Vec2 WantedSize(const Node& node) {
   const Vec2 own = node.size.Get();
   const auto element = node.Get<LayoutElement>();
-  if (!element || !element->enabled) return own;
-  return {element->preferredWidth.value_or(own.x), element->preferredHeight.value_or(own.y)};
+  return {own.x, element ? element->preferredHeight.value_or(own.y) : own.y};
 }
 
 }  // namespace

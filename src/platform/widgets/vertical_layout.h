@@ -7,13 +7,11 @@
 
 namespace oska {
 
-// Asks for a size other than the one that a node's content would give it.
+// Asks for a height other than the one that a node's content would give it.
 class LayoutElement : public Component {
  public:
   using Component::Component;
 
-  bool enabled = true;
-  std::optional<float> preferredWidth;
   std::optional<float> preferredHeight;
 };
 

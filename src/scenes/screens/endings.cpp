@@ -30,6 +30,8 @@ void BuildCreditsScene(Node& root) {
       &AddText(*director.AllGOs, "", {0, -235}, {360, 0}, {{Font::Serif, 13, Align::Centre, 15}});
   director.CreditsLowText->node().pivot.y = 1;
 
+  AddNarration(root);
+
   Button& back = AddTermButton(root, "MENU_BACK", kEnamelButton, {-206, -116}, {56, 24},
                                [&director] { director.BackButtonClicked(); });
   director.BackButtonCG_MOBILE = &WithHover(director, back).node().Add<Group>();

@@ -8,8 +8,7 @@
 namespace oska {
 namespace {
 
-template <class Director>
-Node& AddSkipButton(Node& root, Director& director, Vec2 at) {
+Node& AddSkipButton(Node& root, SkippableScene& director, Vec2 at) {
   const auto skip = [&director] { director.SkipButtonClicked(); };
   return WithHover(director, AddTermButton(root, "SKIP", kBrassButton, at, {52, 24}, skip)).node();
 }

@@ -14,7 +14,7 @@ constexpr Vec2 kPanelRest{-120, -38};
 constexpr float kRow = 24;
 
 // By MenuControl::Panel.
-constexpr std::array<const char*, kPanelCount> kPanelNames{
+constexpr std::array<const char*, MenuControl::kPanelCount> kPanelNames{
     "First", "Options", "Language", "Resolution", "Sound", "Delete", "Quit"};
 
 class TitleBuilder {

@@ -52,9 +52,9 @@ class DrawingTest : public testing::Test {
 
   std::vector<Color> PixelsIn(Rect area) const {
     std::vector<Color> pixels;
-    for (float y = area.min.y; y < area.max.y; y += kPixel) {
-      for (float x = area.min.x; x < area.max.x; x += kPixel) {
-        pixels.push_back(backend_.PixelAt({x, y}));
+    for (int row = 0; row * kPixel < area.Size().y; ++row) {
+      for (int column = 0; column * kPixel < area.Size().x; ++column) {
+        pixels.push_back(backend_.PixelAt(area.min + Vec2{column * kPixel, row * kPixel}));
       }
     }
     return pixels;
@@ -133,7 +133,7 @@ TEST_F(DrawingTest, TheAtlasKeepsWhatIsShownWhileItGrowsAndWhenItIsFull) {
   const std::vector<Color> expected = PixelsIn(both);
 
   // Together some five times what the atlas is allowed. The clip only spares the drawing.
-  for (float size = 200; size < 260; size += 2) {
+  for (int size = 200; size < 260; size += 2) {
     TextRun huge = TextOf("MW@&\nQ%GO", size, {-100, 135});
     huge.clip = {{0, 0}, {1, 1}};
     Show({huge, sprite, label});
@@ -143,7 +143,8 @@ TEST_F(DrawingTest, TheAtlasKeepsWhatIsShownWhileItGrowsAndWhenItIsFull) {
 
 TEST_F(DrawingTest, SmallSpritesColoursAndTextsAreOneDrawCall) {
   DrawList frame{QuadOf(kCanvas, kWhite, NewFlatSprite({1920, 400}, kGrey))};
-  for (float x = -200; x < 200; x += 10) {
+  for (int column = -20; column < 20; ++column) {
+    const float x = 10.0f * column;
     frame.emplace_back(QuadOf({{x, 0}, {x + 22, 22}}, kWhite, NewFlatSprite({88, 88}, kBlue)));
     frame.emplace_back(QuadOf({{x, 0}, {x + 5, 5}}, kRed));
     frame.emplace_back(TextOf("A", 12, {x, 20}));

@@ -133,14 +133,13 @@ std::optional<Vec2> Person::PlaceToTouch(std::string_view path) {
 }
 
 bool Person::Tap(std::initializer_list<std::string_view> paths) {
-  for (const std::string_view path : paths) {
+  return std::ranges::any_of(paths, [this](std::string_view path) {
     const auto place = PlaceToTouch(path);
-    if (!place) continue;
+    if (!place) return false;
     Log("[{:.2f}] Person: tap {}", Clock::Now(), path);
     player_.TapAt(*place);
     return true;
-  }
-  return false;
+  });
 }
 
 bool Person::Carry(std::string_view path, Vec2 by) {

@@ -20,6 +20,8 @@ SDL_BlendMode PremultipliedBlend() {
                                     SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
+bool IsOpaque(Pixel pixel) { return pixel >= kBlackPixel; }
+
 class GpuTexture final : public Texture {
  public:
   GpuTexture(SDL_Renderer* renderer, PixelSize size, SDL_TextureAccess access)
@@ -30,7 +32,6 @@ class GpuTexture final : public Texture {
       throw FatalError(fmt::format("Cannot make a texture of {} x {}: {}", size.width, size.height,
                                    SDL_GetError()));
     }
-    SDL_SetTextureBlendMode(handle_.get(), PremultipliedBlend());
     SDL_SetTextureScaleMode(handle_.get(), SDL_ScaleModeLinear);
   }
 
@@ -39,15 +40,19 @@ class GpuTexture final : public Texture {
   }
 
   PixelSize Size() const override { return size_; }
+  bool isOpaque() const { return isOpaque_; }
 
   void Paste(const Bitmap& bitmap, PixelPoint corner) override {
     const SDL_Rect area{corner.x, corner.y, bitmap.Size().width, bitmap.Size().height};
     SDL_UpdateTexture(handle_.get(), &area, bitmap.Row(0), bitmap.BytesPerRow());
+    isOpaque_ =
+        bitmap.Size() == size_ && std::all_of(bitmap.Row(0), bitmap.Row(size_.height), IsOpaque);
   }
 
  private:
   PixelSize size_;
   SdlPtr<SDL_Texture> handle_;
+  bool isOpaque_ = false;
 };
 
 class GpuDevice final : public Device {
@@ -87,17 +92,22 @@ class GpuDevice final : public Device {
     const Vec2 size = texture.Size().Bounds().max;
     // SDL refuses a whole call for one coordinate that rounding has pushed out of range.
     const auto fraction = [](float part, float all) { return std::clamp(part / all, 0.0f, 1.0f); };
+    bool isOpaque = static_cast<const GpuTexture&>(texture).isOpaque();
     vertices_.clear();
     indices_.clear();
     for (const Patch& patch : patches) {
       const int first = static_cast<int>(vertices_.size());
       for (const int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + corner);
       for (const auto& [position, texel, color] : patch) {
+        isOpaque = isOpaque && IsOpaque(color);
         vertices_.push_back({{position.x, position.y},
                              ToSdl(color),
                              {fraction(texel.x, size.x), fraction(texel.y, size.y)}});
       }
     }
+    // A backdrop covers the most pixels, and need not read what lies under it.
+    SDL_SetTextureBlendMode(GpuTexture::HandleOf(texture),
+                            isOpaque ? SDL_BLENDMODE_NONE : PremultipliedBlend());
     SDL_RenderGeometry(renderer_.get(), GpuTexture::HandleOf(texture), vertices_.data(),
                        static_cast<int>(vertices_.size()), indices_.data(),
                        static_cast<int>(indices_.size()));

@@ -17,8 +17,8 @@ LayoutElement& AddSection(Node& list, std::string_view kind) {
   const auto term = [kind](std::string_view part) { return fmt::format("HELP_{}_{}", kind, part); };
   Node& section = list.AddChild("Section");
   Node& stack = section.AddChild("Stack");
-  AddTerm(stack, term("TITLE"), {}, {kTextWidth, 17}, {{Font::Bold, 13, Align::Left}, kRedInk});
-  AddTerm(stack, term("TEXT"), {}, {kTextWidth, 0}, {{Font::Sans, 11.5f, Align::Left, 5}, kInk})
+  AddTerm(stack, term("TITLE"), {}, {kTextWidth, 17}, {{Font::Bold, 14, Align::Left}, kRedInk});
+  AddTerm(stack, term("TEXT"), {}, {kTextWidth, 0}, {{Font::Sans, 12.5f, Align::Left, 5}, kInk})
       .FitHeight();
 
   Node& slate = AddFrame(stack, kGlassBar, {}, {}).node();

@@ -1,5 +1,4 @@
-// The director of the ending film. It goes by its own clock, whatever the film does, and takes no
-// input.
+// The director of the ending film. It keeps its own time, and takes no input.
 #pragma once
 
 #include <string_view>

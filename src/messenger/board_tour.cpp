@@ -1,5 +1,4 @@
-// The tour of the plugboard: with its demonstrations in the prologue, and without as the menu's
-// help.
+// The tour of the plugboard: with demonstrations in the prologue, and without as the menu's help.
 #include "core/save_control.h"
 #include "desk/lid_comp.h"
 #include "desk/top_item_comp.h"

@@ -1,5 +1,4 @@
-// The hand that works the desk in the tutorial's demonstrations. Its node's origin is the
-// fingertip.
+// The hand that works the desk in the tutorial's demonstrations. Its origin is the fingertip.
 #pragma once
 
 #include "platform/widgets/image.h"

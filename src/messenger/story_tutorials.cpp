@@ -1,5 +1,4 @@
-// The tutorials that explain a part of the desk when the player first meets it, and the cipher
-// help.
+// The tutorials that explain a part of the desk at its first meeting, and the cipher help.
 #include "desk/album_comp.h"
 #include "desk/lid_comp.h"
 #include "messenger/chatting_canvas_control.h"

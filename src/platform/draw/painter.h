@@ -19,8 +19,7 @@ class Painter {
   // A null sprite is a flat colour. The shades multiply the bottom and the top edge.
   void Picture(const Sprite* sprite, Rect area, Rect source = kWholeSprite,
                Color bottomShade = kWhite, Color topShade = kWhite) const;
-  // The same on any four corners, counter-clockwise from the bottom left; drawn whole or not at
-  // all.
+  // The same on any four corners, counter-clockwise from the bottom left. It is never cut.
   void Warped(const Sprite* sprite, const std::array<Vec2, 4>& corners, Rect source = kWholeSprite,
               Color bottomShade = kWhite, Color topShade = kWhite) const;
   void Text(std::shared_ptr<const TextLayout> layout, Vec2 topLeft, int visibleCharacters) const;

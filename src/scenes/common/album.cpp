@@ -42,9 +42,9 @@ void AddSlot(Node& page, AlbumComp& album, int n) {
   album.ButtonTexts[n] = &AddText(page, mount.label, {x, mount.isTopRow ? 75.0f : -43.0f}, {30, 16},
                                   {{Font::Serif, 12}, kBrass});
 
-  Node& slot = AddButton(page, fmt::format("Slot {}", n), {x, mount.isTopRow ? 40.0f : -8.0f},
-                         kSlotSize, [&album, n] { album.ClickButton(n); })
-                   .node();
+  const Vec2 place{x, mount.isTopRow ? 40.0f : -8.0f};
+  const auto open = [&album, n] { album.ClickButton(n); };
+  Node& slot = AddButton(page, fmt::format("Slot {}", n), place, kSlotSize, open).node();
   slot.Add<Hover>([&album, n] { album.OnButton(n); }, [&album, n] { album.OffButton(n); });
   album.ButtonCGs[n] = &slot.Add<Group>();
   album.Highlights[n] = &AddPicture(slot, "prints/slot_glow");

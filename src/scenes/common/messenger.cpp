@@ -42,9 +42,8 @@ void Dress(Node& row, Node& content, Vec2 contentSize, ChatSpeaker speaker) {
   AddTerm(row, fmt::format("SPEAKER_{}", static_cast<int>(speaker)),
           {side + inward * 52, -kNameHeight / 2}, {100, kNameHeight},
           {{Font::Bold, 8, isOwn ? Align::Right : Align::Left}, kBrass});
-  AddPicture(row, isOwn ? "chat/tail_right" : "chat/tail_left",
-             {side - inward * 3, -kNameHeight - 4})
-      .color = look.bubble;
+  const Vec2 tail{side - inward * 3, -kNameHeight - 4};
+  AddPicture(row, isOwn ? "chat/tail_right" : "chat/tail_left", tail).color = look.bubble;
   AddFrame(row, {isOwn ? "chat/bubble_out" : "chat/bubble_in", 9}, centre, size).color =
       look.bubble;
 

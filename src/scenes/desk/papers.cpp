@@ -31,12 +31,10 @@ Button& AddRound(Node& parent, std::string name, const char* icon, Vec2 at, Acti
 // A sheet's two sets of buttons differ only in this one.
 template <class Sheet>
 void AddSizeButtons(Sheet& sheet, Vec2 at) {
-  sheet.MobileButtonsSmall = &AddRound(sheet.node(), "Magnify", "magnify", at, [&sheet] {
-                                sheet.MagnifyButtonClicked(true);
-                              }).node();
-  sheet.MobileButtonsBig = &AddRound(sheet.node(), "Shrink", "shrink", at, [&sheet] {
-                              sheet.MagnifyButtonClicked(false);
-                            }).node();
+  const auto magnify = [&sheet] { sheet.MagnifyButtonClicked(true); };
+  const auto shrink = [&sheet] { sheet.MagnifyButtonClicked(false); };
+  sheet.MobileButtonsSmall = &AddRound(sheet.node(), "Magnify", "magnify", at, magnify).node();
+  sheet.MobileButtonsBig = &AddRound(sheet.node(), "Shrink", "shrink", at, shrink).node();
 }
 
 ReceiptComp& AddMemo(Node& tools) {
@@ -64,9 +62,8 @@ ReceiptComp& AddMemo(Node& tools) {
 
 // The strip comes out through a window whose top edge is the printer's slot.
 void AddReceipt(Node& desk, ReceiptComp& memo) {
-  Node& strip = AddButton(desk, "Receipt", kReceipt.Centre(), kReceipt.Size(), [&memo] {
-                  memo.DeletePaperButtonClicked();
-                }).node();
+  const auto take = [&memo] { memo.DeletePaperButtonClicked(); };
+  Node& strip = AddButton(desk, "Receipt", kReceipt.Centre(), kReceipt.Size(), take).node();
   strip.clips = true;
   Node& paper = AddPicture(strip, "desk/receipt").node();
   AddTerm(paper, "RECEIPT", {}, {32, 14}, {{Font::Typewriter, 10}, kRedInk});
@@ -93,11 +90,10 @@ void AddGrille(Node& tools, Node& memo) {
 
   Node& buttons = node.AddChild("Buttons");
   grille.MobileButtonsCG = &buttons.Add<Group>();
-  grille.CloseButtonTrans =
-      &AddRound(buttons, "Close", "close", {}, [&grille] { grille.CloseGrilleClicked(); }).node();
-  grille.RotateButtonTrans = &AddRound(buttons, "Rotate", "rotate", {}, [&grille] {
-                                grille.RorateButtonClicked();
-                              }).node();
+  const auto close = [&grille] { grille.CloseGrilleClicked(); };
+  const auto rotate = [&grille] { grille.RorateButtonClicked(); };
+  grille.CloseButtonTrans = &AddRound(buttons, "Close", "close", {}, close).node();
+  grille.RotateButtonTrans = &AddRound(buttons, "Rotate", "rotate", {}, rotate).node();
   grille.RotateRed = &AddPicture(*grille.RotateButtonTrans, "tools/rotate_hint");
 
   Node& subtitle = AddFrame(node, kGlassBar, {}, {96, 14}).node();

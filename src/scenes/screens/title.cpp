@@ -25,7 +25,8 @@ class TitleBuilder {
     for (std::size_t i = 0; i < kPanelNames.size(); ++i) {
       const bool isFirst = i == FirstButtonsCG;
       const Vec2 at = kPanelRest + Vec2{isFirst ? 0 : MenuControl::kSlide, 0};
-      Group& group = *(menu_.Panels[i] = &menu_.node().AddChild(kPanelNames[i], at).Add<Group>());
+      auto& group = menu_.node().AddChild(kPanelNames[i], at).Add<Group>();
+      menu_.Panels[i] = &group;
       group.SetShown(isFirst);
       group.TakeInput(false);
     }
@@ -109,9 +110,8 @@ void AddMoreButton(Node& root) {
   more.InviteAddress = build::kInviteAddress;
   const auto add = [&](const char* name, const char* picture, Vec2 at,
                        void (MoreButtonComp::*handler)()) {
-    return &WithHover(more, AddPictureButton(node, name, picture, at,
-                                             std::bind_front(handler, &more), {30, 26}))
-                .node();
+    const Action onClick = std::bind_front(handler, &more);
+    return &WithHover(more, AddPictureButton(node, name, picture, at, onClick, {30, 26})).node();
   };
   Node& link = *add("Link", "ui/link", {0, -26}, &MoreButtonComp::LinkButtonClicked);
   AddTerm(link, "MENU_COMMUNITY", {-6, -17}, {50, 10}, {{Font::Sans, 8}});

@@ -1,7 +1,5 @@
 #include "platform/widgets/label.h"
 
-#include <limits>
-
 #include "platform/draw/painter.h"
 #include "platform/engine.h"
 
@@ -32,10 +30,6 @@ void Label::SetText(std::string text) {
 void Label::SetStyle(const TextStyle& style) {
   style_ = style;
   layout_.reset();
-}
-
-float Label::PreferredWidth() const {
-  return SetType(text_, style_, std::numeric_limits<float>::infinity()).size.x;
 }
 
 void Label::FitHeight() { node().size.Set({node().size.Get().x, RenderedSize().y}); }

@@ -25,9 +25,8 @@ class Label : public Graphic {
 
   int CharacterCount() const { return Layout()->characterCount; }
   int LineCount() const { return Layout()->lineCount; }
+  // The size that the text prefers, within its node's width.
   Vec2 RenderedSize() const { return Layout()->size; }
-  // The width that the text would take if it did not wrap.
-  float PreferredWidth() const;
 
   // Makes the node as tall as the text is at the node's width.
   void FitHeight();

@@ -42,8 +42,9 @@ ReceiptComp& AddMemo(Node& tools) {
   Node& node = memo.node();
   AddPicture(node, "tools/memo");
   memo.PageText = &AddText(node, "", {-12, 61}, {96, 12}, {{Font::Typewriter, 8}, kRedInk});
-  memo.HintText =
-      &AddText(node, "", {0, -5}, {152, 100}, {{Font::Typewriter, 9, Align::Left}, kInk});
+  constexpr TextStyle kClue{
+      .font = Font::Typewriter, .size = 9, .align = Align::Left, .isBalanced = true};
+  memo.HintText = &AddText(node, "", {0, -5}, {152, 100}, {kClue, kInk});
   memo.HintText->hangsFromTop = true;
   memo.CH7_GraphImage = &AddPicture(node, "clues/graph", {0, -1});
   // The grille's reading spot is 14 below the middle, but 19 when magnified, which is 12.7 here.

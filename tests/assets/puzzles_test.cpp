@@ -66,8 +66,7 @@ class ShippedPuzzle : public testing::TestWithParam<int> {
       case 4: return Mirror(blue);
       case 5: return Columns(PadRow(blue.at(0)), kAlphabet);
       case 6: return Columns(PadRow(blue.at(0)), PadRow(blue.at(1)));
-      case 7:
-        return Columns(TallestBarsFirst(), clues_["graph"]["english_order"].get<std::string>());
+      case 7: return CountedLetters();
       case 8: return Ruler(GrilleReading(1), NumberIn(GrilleReading(3)));
       case 9: return Ruler(FlashedWord(), 0);
       default: return Ruler("", NumberIn(MarkedWordsOfFirstMemo()));  // the last is labelled 0 too
@@ -83,6 +82,16 @@ class ShippedPuzzle : public testing::TestWithParam<int> {
       }
     }
     return counts;
+  }
+
+  int BarHeight(char letter) const {
+    return clues_["graph"]["counts"][std::string{letter}].get<int>();
+  }
+
+  std::string TallestBarsFirst() const {
+    std::string letters = kAlphabet;
+    std::ranges::sort(letters, std::greater(), [this](char letter) { return BarHeight(letter); });
+    return letters;
   }
 
   const Episode& episode_ = EpisodeAt(GetParam());
@@ -107,12 +116,43 @@ class ShippedPuzzle : public testing::TestWithParam<int> {
     return clues_["pad"]["rows"].at(std::to_string(NumberIn(number)));
   }
 
-  std::string TallestBarsFirst() const {
-    std::string letters = kAlphabet;
-    std::ranges::sort(letters, std::greater(), [this](char letter) {
-      return clues_["graph"]["counts"][std::string{letter}].get<int>();
-    });
-    return letters;
+  // The bars that stand clear of their neighbours keep their place in the usual order; the others
+  // may be either way round. THE, the commonest word, then gives H.
+  Plugs CountedLetters() const {
+    constexpr int kClearLead = 5;
+    const std::string order = clues_["graph"]["english_order"];
+    const std::string bars = TallestBarsFirst();
+    const auto height = [&](std::size_t rank) { return BarHeight(bars.at(rank)); };
+    Plugs plugs;
+    for (std::size_t rank = 0; rank < order.size(); ++rank) {
+      const bool clearAbove = rank == 0 || height(rank - 1) - height(rank) >= kClearLead;
+      if (clearAbove && height(rank) - height(rank + 1) >= kClearLead) {
+        plugs[bars[rank]] = order[rank];
+      }
+    }
+    plugs[CommonestMiddle(WireOf(plugs, 'T'), WireOf(plugs, 'E'))] = 'H';
+    return plugs;
+  }
+
+  static char WireOf(const Plugs& plugs, char plug) {
+    const auto found = std::ranges::find(plugs, plug, &Plugs::value_type::second);
+    if (found == plugs.end()) throw std::runtime_error(std::string("No wire for ") + plug);
+    return found->first;
+  }
+
+  // The letter most often shown between the two, in runs of three on the secret pages.
+  char CommonestMiddle(char first, char last) const {
+    std::map<char, int> middles;
+    for (const int page : episode_.secretPages) {
+      const std::string shown = Encipher_Mono(BoardTextOf(page), episode_.alphabet, false);
+      for (std::size_t i = 2; i < shown.size(); ++i) {
+        if (shown[i - 2] == first && shown[i] == last &&
+            kAlphabet.find(shown[i - 1]) != kAlphabet.npos) {
+          ++middles[shown[i - 1]];
+        }
+      }
+    }
+    return std::ranges::max_element(middles, {}, &std::pair<const char, int>::second)->first;
   }
 
   std::string GrilleReading(int turns) const {
@@ -162,9 +202,20 @@ using ShippedGraph = ShippedPuzzle;
 
 TEST_P(ShippedGraph, CountsTheLettersThatTheBoardShows) {
   std::map<char, int> shown = ShownLetters();
-  for (const char letter : kAlphabet) {
-    EXPECT_EQ(clues_["graph"]["counts"][std::string{letter}].get<int>(), shown[letter]) << letter;
+  for (const char letter : kAlphabet) EXPECT_EQ(BarHeight(letter), shown[letter]) << letter;
+}
+
+// Ranks alone would be a lookup: the log's own letters stray from the usual order, and a player has
+// to read some words to put them right.
+TEST_P(ShippedGraph, GivesAFalsePairToThePlayerWhoTrustsEveryRank) {
+  const LetterMap answer = episode_.AnswerTable();
+  const std::string order = clues_["graph"]["english_order"];
+  const std::string bars = TallestBarsFirst();
+  int falsePairs = 0;
+  for (std::size_t rank = 0; rank < order.size(); ++rank) {
+    if ('A' + answer[bars[rank] - 'A'] != order[rank]) ++falsePairs;
   }
+  EXPECT_GT(falsePairs, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Episode, ShippedGraph, testing::Values(7));

@@ -152,6 +152,7 @@ class ShippedPuzzle : public testing::TestWithParam<int> {
         }
       }
     }
+    if (middles.empty()) throw std::runtime_error("No run of three between the two");
     return std::ranges::max_element(middles, {}, &std::pair<const char, int>::second)->first;
   }
 

@@ -76,12 +76,21 @@ class ShippedPuzzle : public testing::TestWithParam<int> {
   // How often each letter is on the secret pages, as the board shows them.
   std::map<char, int> ShownLetters() const {
     std::map<char, int> counts;
-    for (const int page : episode_.secretPages) {
-      for (const char c : Encipher_Mono(BoardTextOf(page), episode_.alphabet, false)) {
+    for (const std::string& shown : ShownSecretPages()) {
+      for (const char c : shown) {
         if (c >= 'A' && c <= 'Z') ++counts[c];
       }
     }
     return counts;
+  }
+
+  // The secret pages as the board shows them, with no gaps.
+  std::vector<std::string> ShownSecretPages() const {
+    std::vector<std::string> pages;
+    for (const int page : episode_.secretPages) {
+      pages.push_back(Encipher_Mono(BoardTextOf(page), episode_.alphabet, false));
+    }
+    return pages;
   }
 
   int BarHeight(char letter) const {
@@ -143,8 +152,7 @@ class ShippedPuzzle : public testing::TestWithParam<int> {
   // The letter most often shown between the two, in runs of three on the secret pages.
   char CommonestMiddle(char first, char last) const {
     std::map<char, int> middles;
-    for (const int page : episode_.secretPages) {
-      const std::string shown = Encipher_Mono(BoardTextOf(page), episode_.alphabet, false);
+    for (const std::string& shown : ShownSecretPages()) {
       for (std::size_t i = 2; i < shown.size(); ++i) {
         if (shown[i - 2] == first && shown[i] == last &&
             kAlphabet.find(shown[i - 1]) != kAlphabet.npos) {

@@ -14,6 +14,8 @@ using Plugs = std::map<char, char>;  // by wire
 
 const std::string kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
+bool IsLetter(char c) { return c >= 'A' && c <= 'Z'; }
+
 // The greatest number that the words start or end with: "TWO FORWARD", "PLUSSEVEN".
 int NumberIn(std::string_view words) {
   constexpr std::array kNumbers{"ONE",     "TWO",       "THREE",    "FOUR",     "FIVE",
@@ -78,7 +80,7 @@ class ShippedPuzzle : public testing::TestWithParam<int> {
     std::map<char, int> counts;
     for (const std::string& shown : ShownSecretPages()) {
       for (const char c : shown) {
-        if (c >= 'A' && c <= 'Z') ++counts[c];
+        if (IsLetter(c)) ++counts[c];
       }
     }
     return counts;
@@ -96,6 +98,8 @@ class ShippedPuzzle : public testing::TestWithParam<int> {
   int BarHeight(char letter) const {
     return clues_["graph"]["counts"][std::string{letter}].get<int>();
   }
+
+  std::string EnglishOrder() const { return clues_["graph"]["english_order"]; }
 
   std::string TallestBarsFirst() const {
     std::string letters = kAlphabet;
@@ -129,7 +133,7 @@ class ShippedPuzzle : public testing::TestWithParam<int> {
   // may be either way round. THE, the commonest word, then gives H.
   Plugs CountedLetters() const {
     constexpr int kClearLead = 5;
-    const std::string order = clues_["graph"]["english_order"];
+    const std::string order = EnglishOrder();
     const std::string bars = TallestBarsFirst();
     const auto height = [&](std::size_t rank) { return BarHeight(bars.at(rank)); };
     Plugs plugs;
@@ -154,8 +158,7 @@ class ShippedPuzzle : public testing::TestWithParam<int> {
     std::map<char, int> middles;
     for (const std::string& shown : ShownSecretPages()) {
       for (std::size_t i = 2; i < shown.size(); ++i) {
-        if (shown[i - 2] == first && shown[i] == last &&
-            kAlphabet.find(shown[i - 1]) != kAlphabet.npos) {
+        if (shown[i - 2] == first && shown[i] == last && IsLetter(shown[i - 1])) {
           ++middles[shown[i - 1]];
         }
       }
@@ -218,7 +221,7 @@ TEST_P(ShippedGraph, CountsTheLettersThatTheBoardShows) {
 // to read some words to put them right.
 TEST_P(ShippedGraph, GivesAFalsePairToThePlayerWhoTrustsEveryRank) {
   const LetterMap answer = episode_.AnswerTable();
-  const std::string order = clues_["graph"]["english_order"];
+  const std::string order = EnglishOrder();
   const std::string bars = TallestBarsFirst();
   int falsePairs = 0;
   for (std::size_t rank = 0; rank < order.size(); ++rank) {

@@ -1,5 +1,6 @@
 #include "core/settings.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/game_controller.h"
@@ -11,6 +12,11 @@ namespace {
 
 bool IsEnglish() { return Texts().CurrentLanguage() == kLanguages[0]; }
 
+// The arrows move a step at a time, so a stored step far outside them could never be turned back.
+int StoredVolume(std::string_view key) {
+  return std::clamp(Prefs().GetInt(key, kLoudestStep), 0, kLoudestStep);
+}
+
 }  // namespace
 
 void LoadStoredState() {
@@ -18,8 +24,8 @@ void LoadStoredState() {
   game.LanguageIndex = Prefs().GetInt("LanguageIndex", 0);
   ApplyLanguageIndex();
   Log("Current language is {}", Texts().CurrentLanguage());
-  game.MusicIndex = Prefs().GetInt("MusicIndex", 5);
-  game.SFXIndex = Prefs().GetInt("SFXIndex", 5);
+  game.MusicIndex = StoredVolume("MusicIndex");
+  game.SFXIndex = StoredVolume("SFXIndex");
   game.Subtitle = Prefs().GetInt("Subtitle", 1);
   game.ResolutionIndex = Prefs().GetInt("ResolutionIndex", 0);
 

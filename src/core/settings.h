@@ -14,8 +14,10 @@ inline constexpr std::array<std::string_view, 4> kLanguageTerms{"LANG_ENGLISH", 
                                                                 "LAN_CHINESE", "LANG_JAPANESE"};
 inline constexpr int kChinese = 2;
 inline constexpr int kJapanese = 3;
+// Of the music and the effects, whose quietest step is 0.
+inline constexpr int kLoudestStep = 5;
 
-// Reads the settings, and the progress if there is any.
+// Reads the settings, the volumes brought into their range, and the progress if there is any.
 void LoadStoredState();
 // An index that names no language changes nothing.
 void ApplyLanguageIndex();

@@ -10,11 +10,9 @@
 namespace oska {
 namespace {
 
-constexpr int kLoudest = 5;
-
 std::string VolumeName(int step) {
   if (step == 0) return Translate("SOUND_OFF");
-  return step == kLoudest ? Translate("SOUND_MAX") : std::to_string(step);
+  return step == kLoudestStep ? Translate("SOUND_MAX") : std::to_string(step);
 }
 
 }  // namespace
@@ -27,7 +25,7 @@ void SettingLine::ShowChoice(int value, std::span<const std::string> texts) cons
 
 void SettingLine::ShowVolume(std::string_view term, int step) const {
   Text->SetText(Texts().Format(term, VolumeName(step)));
-  ShowArrows(step, kLoudest);
+  ShowArrows(step, kLoudestStep);
 }
 
 void SettingLine::ShowArrows(int value, int last) const {

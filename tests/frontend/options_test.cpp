@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fmt/core.h>
 #include <climits>
 #include <nlohmann/json.hpp>
 
@@ -99,10 +100,8 @@ TEST(TitleOptions, StoredSettingsOutsideTheirRangesBreakNothing) {
     }
     Player player(launch);
     RevealResolutionEntry();
-    OpenOption(player, "MENU_SOUND");
-    EXPECT_EQ(player.TextOf("Music"), Texts().Format("MUSIC_TEXT", std::to_string(wild)));
-    for (const char* control : {"Music/Left", "Effects/Right", "Sound/MENU_BACK", "MENU_LANGUAGE",
-                                "Language/Left", "Language/Right", "Language/MENU_BACK",
+    OpenOption(player, "MENU_LANGUAGE");
+    for (const char* control : {"Language/Left", "Language/Right", "Language/MENU_BACK",
                                 "MENU_RESOLUTION", "Resolution/Right", "Resolution/MENU_APPLY"}) {
       player.Tap(control);
     }
@@ -112,6 +111,36 @@ TEST(TitleOptions, StoredSettingsOutsideTheirRangesBreakNothing) {
     EXPECT_THAT(player.backend().Sounds(),
                 testing::Each(testing::Field(&PlayedSound::volume,
                                              testing::AllOf(testing::Ge(0), testing::Le(1)))));
+  }
+}
+
+TEST(TitleOptions, StoredVolumesOutsideTheirRangeAreBroughtToTheNearestEnd) {
+  const auto shows = [](const char* term, int step) {
+    const std::string value = step == 0   ? Translate("SOUND_OFF")
+                              : step == 5 ? Translate("SOUND_MAX")
+                                          : std::to_string(step);
+    return Texts().Format(term, value);
+  };
+  for (const auto& [stored, step] :
+       {std::pair{INT_MAX, 5}, {6, 5}, {3, 3}, {-1, 0}, {INT_MIN, 0}}) {
+    SCOPED_TRACE(stored);
+    Launch launch = AtTitle();
+    launch.preferences = {{"MusicIndex", stored}, {"SFXIndex", stored}};
+    Player player(launch);
+    OpenOption(player, "MENU_SOUND");
+    EXPECT_EQ(player.TextOf("Music"), shows("MUSIC_TEXT", step));
+    EXPECT_EQ(player.TextOf("Effects"), shows("SFX_TEXT", step));
+    EXPECT_EQ(player.CanReach("Music/Left"), step != 0);
+
+    const int next = step == 0 ? 1 : step - 1;
+    const char* turn = step == 0 ? "Right" : "Left";
+    player.Tap(fmt::format("Music/{}", turn));
+    player.Tap(fmt::format("Effects/{}", turn));
+    EXPECT_EQ(player.TextOf("Music"), shows("MUSIC_TEXT", next));
+    EXPECT_EQ(player.TextOf("Effects"), shows("SFX_TEXT", next));
+    EXPECT_FLOAT_EQ(SoundController::me->node().Get<AudioSource>()->volume.Get(), next * 0.025f);
+    EXPECT_EQ(Stored(player)["MusicIndex"], next);
+    EXPECT_EQ(Stored(player)["SFXIndex"], next);
   }
 }
 

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "core/game_controller.h"
 #include "episode/subtitle_comp.h"
 #include "frontend/in_game_menu_comp.h"
+#include "messenger/panels.h"
 #include "support/moves.h"
 #include "support/stopwatch.h"
 
@@ -97,6 +100,33 @@ TEST(InGameMenu, TheBackKeyDoesNotOpenItOverABusyDesk) {
     ASSERT_TRUE(Game().IsTouchAvailable);
     PressBackAndWait(player);
     EXPECT_FALSE(Menu().isMenuOn) << name;
+  }
+}
+
+TEST(InGameMenu, TheBackKeyWaitsUntilTheTitleCardHasClosed) {
+  using Move = void (*)(Player&);
+  const std::tuple<const char*, int, Move> kCases[]{
+      {"the menu's lesson behind the card", 2,
+       [](Player& player) {
+         ReadUntil(player, "the menu's panel", [] { return ShownPanel() == TwelvethCG; });
+       }},
+      {"the card's fading", 3,
+       [](Player& player) {
+         player.WaitUntil("the title card", IsWaitingForTap);
+         player.TapAt({});
+         player.Wait(0.5f);
+       }},
+  };
+  for (const auto& [name, episode, reachIt] : kCases) {
+    SCOPED_TRACE(name);
+    Player player(AtEpisode(episode));
+    reachIt(player);
+    ASSERT_TRUE(Game().IsTouchAvailable);
+    PressBackAndWait(player);
+    EXPECT_FALSE(Menu().isMenuOn);
+    Settle(player);
+    PressBackAndWait(player);
+    EXPECT_TRUE(Menu().isMenuOn);
   }
 }
 

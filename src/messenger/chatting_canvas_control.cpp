@@ -69,7 +69,13 @@ Routine ChattingCanvasControl::OnOffChattingCG(bool onOff, float t) {
   CG.TakeInput(onOff);
 }
 
+void ChattingCanvasControl::Hush() {
+  isHushed = true;
+  StopSFX();
+}
+
 void ChattingCanvasControl::PlayTextSound(ChatSpeaker n) {
+  if (isHushed) return;
   ChatBoxAudioSource.PlayLoop(fmt::format("sounds/voice_{}", static_cast<int>(n)), EffectVolume(5));
 }
 

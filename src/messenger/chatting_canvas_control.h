@@ -49,6 +49,9 @@ class ChattingCanvasControl : public Component,
   void PlayTextSound(ChatSpeaker n);
   void PlayTextPopUp(int i);
   void StopSFX() { ChatBoxAudioSource.Silence(); }
+  // For a skip: the line in progress types on behind the curtain, and may not yet have begun to
+  // speak, so it must stay silent from now on as well.
+  void Hush();
 
   void Start() override;
   void Update() override;
@@ -74,6 +77,7 @@ class ChattingCanvasControl : public Component,
   AudioSource& ChatBoxAudioSource = node().Add<AudioSource>();
   AudioSource& HeartAudioSource = node().Add<AudioSource>();
   Vec2 originalChatPos;
+  bool isHushed = false;
 };
 
 }  // namespace oska

@@ -28,7 +28,7 @@ Routine ChattingSceneControl::PlayScene() {
 }
 
 Routine ChattingSceneControl::SkipSceneIE() {
-  ChattingCanvasControl::me->StopSFX();
+  ChattingCanvasControl::me->Hush();
   co_await Leave(2, GameController::EPISODE);
 }
 

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/game_controller.h"
 #include "messenger/chatting_canvas_control.h"
 #include "support/moves.h"
@@ -64,6 +66,31 @@ TEST(OpeningChat, SaysNoMoreOnceSkipped) {
   EXPECT_EQ(Chat().madeList.size(), 1);
   EXPECT_FALSE(player.CanReach("SKIP"));
   EXPECT_NEAR(SecondsUntilScene(player, "Episode"), 0.2, kFewFrames);
+}
+
+TEST(OpeningChat, ASkipSilencesTheTypingVoiceAtOnceAndForGood) {
+  const auto voicesHeard = [](Player& player) {
+    return std::ranges::count_if(player.backend().Sounds(), [](const PlayedSound& sound) {
+      return sound.name.starts_with("voice_");
+    });
+  };
+  const std::pair<const char*, Player::Condition> kMoments[]{
+      {"before the line's voice starts", HasLines(1)},
+      {"while the line types", IsWaitingForTap},
+  };
+  for (const auto& [moment, hasCome] : kMoments) {
+    SCOPED_TRACE(moment);
+    Player player({.firstScene = "Chatting"});
+    player.WaitUntil(moment, hasCome);
+    player.backend().ClearSounds();
+    player.Tap("SKIP");
+    const AudioSource& voice = *Chat().node().Get<AudioSource>();
+    float loudest = voice.volume.Get();
+    player.onFrame = [&] { loudest = std::max(loudest, voice.volume.Get()); };
+    player.Wait(1.8f);
+    EXPECT_EQ(loudest, 0);
+    EXPECT_EQ(voicesHeard(player), 0);
+  }
 }
 
 TEST(EndingChat, LetsATraceRunOutBeforeTheNextLineWhateverIsTapped) {

@@ -190,6 +190,35 @@ TEST_F(Plugboard, UnplugAllStopsANewConnectionsHold) {
   EXPECT_EQ(Wire('E').IdleImage->fadeAlpha(), 1);
 }
 
+// The last episode's desk turns to every page of the game, long and short, each through the
+// plugboard. A wire of the page's last letter is plugged and pulled again on each.
+TEST(PluggingOnEveryPage, TurnsEveryCardOfTheWiresLetterAndTurnsItBack) {
+  Player player(AtEpisode(10));
+  Settle(player);
+  OpenLid(player, LidSide::Bottom);
+  for (int chapter = 0; chapter < kEpisodeCount; ++chapter) {
+    GoToChapter(player, chapter);
+    for (int page = 1; page <= EpisodeAt(chapter).pageCount; ++page) {
+      SCOPED_TRACE(fmt::format("page {} of log {}", page, chapter));
+      GoToPage(player, page);
+      const std::string shown = SettledBoard(player);
+      const auto last = std::ranges::find_if(shown.rbegin(), shown.rend(),
+                                             [](char c) { return c >= 'A' && c <= 'Z'; });
+      const char wire = last == shown.rend() ? 'A' : *last;
+      const char plug = wire == 'Z' ? 'A' : static_cast<char>(wire + 1);
+      std::string mapped = shown;
+      std::ranges::replace(mapped, wire, plug);
+
+      Connect(player, {wire, plug});
+      Settle(player);
+      EXPECT_EQ(SettledBoard(player), mapped);
+      player.Tap(fmt::format("Plug {}", plug));
+      Settle(player);
+      EXPECT_EQ(SettledBoard(player), shown);
+    }
+  }
+}
+
 TEST(Lamps, BreakAsTheEpisodesGoByAndAreStillCounted) {
   for (const auto& [episode, withFourPairs] :
        {std::pair{2, "x***."}, {4, "x***."}, {5, "xx**."}, {8, "xxx*."}, {10, "xxxx."}}) {

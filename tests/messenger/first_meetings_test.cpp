@@ -44,6 +44,38 @@ TEST(FirstMeetings, TheProloguesLessonsUnlockOneLidAtATime) {
   EXPECT_TRUE(IsTutorialPutAway());
 }
 
+// Opens every tool that the top lid has, and closes it again; gives the panels of the lessons met.
+Panels OpenEveryTool(Player& player) {
+  constexpr std::array<std::pair<const char*, const char*>, 4> kTools{
+      {{"TOOL_MEMO", "Memo/Close"},
+       {"TOOL_RULER", "Ruler/Close"},
+       {"TOOL_PAD", "Pad/Close"},
+       {"TOOL_GRILLE", "Grille/Close"}}};
+  Panels met;
+  for (const auto& [key, close] : kTools) {
+    OpenLid(player, LidSide::Top);
+    player.Wait(0.6f);
+    if (!player.CanReach(key)) continue;
+    player.Tap(key);
+    std::ranges::copy(ReadPanels(player), std::back_inserter(met));
+    if (player.CanReach(close)) player.Tap(close);
+    Settle(player);
+  }
+  return met;
+}
+
+// In the prologue the memo's and the ruler's lessons come on the way to the clue.
+TEST(FirstMeetings, ComeOnlyAtTheFirstOpeningOfATool) {
+  for (int episode = 0; episode < kEpisodeCount; ++episode) {
+    SCOPED_TRACE(episode);
+    Player player(AtEpisode(episode));
+    Settle(player);
+    TakeClue(player);
+    OpenEveryTool(player);
+    EXPECT_THAT(OpenEveryTool(player), IsEmpty());
+  }
+}
+
 TEST(FirstMeetings, AStepIgnoresAnEarlyTapAndGoesOnWhileAFingerIsDown) {
   Player player(AtEpisode(2));
   ReadUntil(player, "the menu's panel", [] { return ShownPanel() == TwelvethCG; });

@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 
+#include "assets/shipped.h"
 #include "core/game_controller.h"
 #include "messenger/chatting_canvas_control.h"
 #include "support/moves.h"
 #include "support/stopwatch.h"
+#include "support/whole_game.h"
 
 namespace oska {
 namespace {
@@ -20,10 +23,72 @@ Player::Condition HasLines(std::size_t count) {
   return [count] { return Chat().madeList.size() == count; };
 }
 
+// The lines of the conversations in the language file, in the order of their numbers, and by
+// conversation in the order that the game reaches them: the opening, the tutorials, the ending.
+std::vector<std::string> NumberedLines() {
+  std::vector<std::string> lines;
+  for (const std::string_view family : {"CONV_", "TUTO_CHAT_", "CONV_END_"}) {
+    std::vector<std::pair<std::pair<int, int>, std::string>> numbered;
+    for (const auto& [term, text] : ShippedTexts("en")) {
+      std::pair number{0, 0};
+      if (!term.starts_with(family) ||
+          std::sscanf(term.c_str() + family.size(), "%d_%d", &number.first, &number.second) < 1) {
+        continue;
+      }
+      numbered.emplace_back(number, term);
+    }
+    std::ranges::sort(numbered);
+    for (auto& each : numbered) lines.push_back(std::move(each.second));
+  }
+  return lines;
+}
+
+// Puts `line` just before `before`.
+void SayEarlier(std::vector<std::string>& lines, const std::string& line,
+                const std::string& before) {
+  std::erase(lines, line);
+  lines.insert(std::ranges::find(lines, before), line);
+}
+
 void StartEndingChat(Player& player) {
   Game().IsEndingOn = true;
   GameController::SceneChange(GameController::CHATTING);
   player.WaitForScene("Chatting");
+}
+
+// A line left out of a conversation is a line that nobody ever reads.
+TEST(Conversations, SayEveryLineOfTheTextsInTheOrderOfTheirNumbers) {
+  const TextsByTerm english = ShippedTexts("en");
+  const std::vector<std::string> numbered = NumberedLines();
+  std::map<std::string, std::string> termOf;
+  for (const std::string& term : numbered) termOf.emplace(english.at(term), term);
+  ASSERT_EQ(termOf.size(), numbered.size()) << "two lines read alike";
+
+  Player player;
+  std::vector<std::string> said;
+  const ChatDetailListComp* newest = nullptr;
+  player.onFrame = [&] {
+    const ChattingCanvasControl* chat = ChattingCanvasControl::me;
+    const auto* now = chat && !chat->madeList.empty() ? chat->madeList.back() : nullptr;
+    if (std::exchange(newest, now) == now || !now || now->ChatText->text().empty()) return;
+    const auto term = termOf.find(now->ChatText->text());
+    said.push_back(term == termOf.end() ? now->ChatText->text() : term->second);
+  };
+  PlayWholeGame(player, 0);
+
+  std::vector<std::string> first;
+  std::vector<std::string> again;
+  for (const std::string& line : said) {
+    (std::ranges::find(first, line) == first.end() ? first : again).push_back(line);
+  }
+  std::vector<std::string> expected = numbered;
+  // The clerk's silence answers the opening, and Ines answers the question about the yellow page.
+  SayEarlier(expected, "TUTO_CHAT_4", "TUTO_CHAT_1");
+  SayEarlier(expected, "TUTO_CHAT_15", "TUTO_CHAT_7");
+  EXPECT_THAT(first, testing::ElementsAreArray(expected));
+  // The first tutorial takes up where the opening ended, and the clerk keeps quiet four times.
+  EXPECT_THAT(again,
+              ElementsAre("CONV_30", "CONV_31", "TUTO_CHAT_4", "TUTO_CHAT_4", "TUTO_CHAT_4"));
 }
 
 TEST(OpeningChat, TypesAndHoldsALineAtThePaceOfItsLanguage) {

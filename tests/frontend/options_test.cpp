@@ -8,6 +8,7 @@
 #include "core/save_control.h"
 #include "core/sound_controller.h"
 #include "core/steam_script.h"
+#include "episode/episodes.h"
 #include "frontend/at_title.h"
 #include "platform/storage/files.h"
 #include "support/stopwatch.h"
@@ -169,6 +170,32 @@ TEST(TitleOptions, DeletingProgressBringsAFirstRunWithTheSameServices) {
   player.Tap("MENU_PLAY");
   player.WaitForScene("Chatting");
   EXPECT_EQ(services(), first);
+}
+
+// They belong to the player, as a phone's game service keeps them, and not to the progress.
+TEST(TitleOptions, DeletingProgressKeepsTheAchievementsOverARestart) {
+  const auto unlocked = [] {
+    int count = 0;
+    for (int episode = 0; episode < kEpisodeCount; ++episode) {
+      count += AchievementService().IsUnlocked(fmt::format("ACH_{}", episode));
+    }
+    return count;
+  };
+  const TempFolder data;
+  {
+    Launch launch = AtTitle();
+    launch.dataFolder = data.path();
+    launch.progress = {{"CHAPTER_OPEN", 6}, {"TUTORIAL_DONE", 1}};
+    Player player(launch);
+    ASSERT_EQ(unlocked(), 7);
+    OpenOption(player, "MENU_DELETE");
+    player.Tap("Delete/MENU_YES");
+    player.WaitForScene("Language");
+    EXPECT_EQ(unlocked(), 7);
+  }
+  Player player({.dataFolder = data.path(), .firstScene = "Menu"});
+  EXPECT_EQ(Saved("CHAPTER_OPEN"), -1);
+  EXPECT_EQ(unlocked(), 7);
 }
 
 }  // namespace

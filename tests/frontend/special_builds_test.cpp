@@ -29,6 +29,25 @@ TEST(PrologueScene, NarratesTenPagesInTheStoredLanguageAndLeadsToTheDesk) {
   EXPECT_EQ(told, pages);
 }
 
+TEST(PrologueScene, ATapWhileALineIsTypedShowsItWholeAndOnlyTheNextTapPassesIt) {
+  Player player({.firstScene = "Prologue"});
+  const Label& told = *FrontTextControl::me->ThoughtText;
+  const auto isTyping = [&] { return told.visibleCharacters < told.CharacterCount(); };
+  const std::vector<std::string> pages = PageTexts(0, "English");
+  for (int page = 2; page <= 10; ++page) {
+    SCOPED_TRACE(page);
+    const std::string& line = pages[page - 1];
+    ReadUntil(player, "the line to be typed", [&] { return told.text() == line && isTyping(); });
+    player.TapAt({});
+    EXPECT_FALSE(isTyping());
+    player.Wait(1);
+    EXPECT_EQ(told.text(), line);
+    EXPECT_TRUE(IsWaitingForTap());
+    player.TapAt({});
+  }
+  player.WaitForScene("Episode", 3);
+}
+
 TEST(PrologueScene, ASecondSkipStartsTheClosingAgain) {
   Player player({.firstScene = "Prologue"});
   player.WaitUntil("the first page", IsWaitingForTap);

@@ -34,11 +34,29 @@ TEST_F(AchievementsTest, UnlockingAgainWritesOnlyAfterAFailure) {
   EXPECT_TRUE(IsAbsent(path));
 }
 
-TEST_F(AchievementsTest, DamagedFileIsLoggedAndUnlocksNothing) {
-  for (const char* damaged : {"", R"(["A")", R"("A")", R"(["A", 1])"}) {
+TEST_F(AchievementsTest, KeepsEachGoodIdentifierAndSkipsEachBadOne) {
+  WriteFileAtomically(path, R"(["A", 1, null, ["B"], "C"])");
+  const Achievements achievements(path);
+  EXPECT_TRUE(achievements.IsUnlocked("A"));
+  EXPECT_TRUE(achievements.IsUnlocked("C"));
+  EXPECT_FALSE(achievements.IsUnlocked("B"));
+  EXPECT_THAT(log.Take(), testing::SizeIs(3));
+}
+
+TEST_F(AchievementsTest, FileThatIsNotAnArrayIsSetAsideAndUnlocksNothing) {
+  const std::string damaged_files[] = {"", R"(["A")", R"("A")", R"({"A": 1})"};
+  for (const std::string& damaged : damaged_files) {
     WriteFileAtomically(path, damaged);
     EXPECT_FALSE(Achievements(path).IsUnlocked("A")) << damaged;
-    EXPECT_THAT(log.Take(), testing::SizeIs(1)) << damaged;
+    EXPECT_THAT(log.Take(), testing::ElementsAre(testing::HasSubstr(path.string()),
+                                                 testing::HasSubstr(".damaged-")))
+        << damaged;
+    EXPECT_TRUE(IsAbsent(path));
+  }
+  Achievements(path).Unlock("A");
+  EXPECT_TRUE(Achievements(path).IsUnlocked("A"));
+  for (std::size_t i = 0; i < std::size(damaged_files); ++i) {
+    EXPECT_EQ(ReadFile(path.string() + ".damaged-" + std::to_string(i + 1)), damaged_files[i]);
   }
 }
 

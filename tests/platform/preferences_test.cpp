@@ -11,6 +11,8 @@
 namespace oska {
 namespace {
 
+using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -61,23 +63,47 @@ TEST_F(PreferencesTest, TriesAgainAfterAFailedWrite) {
   EXPECT_EQ(Preferences(path).GetInt("Music"), 3);
 }
 
-TEST_F(PreferencesTest, DamagedFileIsLoggedAndTheDefaultsApply) {
+TEST_F(PreferencesTest, KeepsEachGoodValueAndSkipsEachBadOne) {
+  WriteFileAtomically(path, R"({"Music": 3, "Sound": "loud", "Big": 4294967299, "Huge": 1e300,)"
+                            R"( "None": null, "Version": 1.5, "Effects": 2,)"
+                            R"( "Deep": )" +
+                                std::string(100'000, '[') + std::string(100'000, ']') + "}");
+  Preferences preferences(path);
+  EXPECT_EQ(preferences.GetInt("Music"), 3);
+  EXPECT_EQ(preferences.GetInt("Effects"), 2);
+  EXPECT_EQ(preferences.GetInt("Big", 5), 5);
+  const std::vector<std::string> lines = log.Take();
+  EXPECT_EQ(lines.size(), 5);
+  for (const char* key : {"Sound", "Big", "Huge", "None", "Deep"}) {
+    EXPECT_THAT(lines, Contains(AllOf(HasSubstr(key), HasSubstr(path.string()))));
+  }
+
+  preferences.SetInt("Music", 4);
+  preferences.Save();
+  EXPECT_EQ(ReadFile(path), "{\n  \"Effects\": 2,\n  \"Music\": 4,\n  \"Version\": 1.5\n}\n");
+}
+
+TEST_F(PreferencesTest, FileThatIsNotOneObjectIsSetAsideBeforeTheNextSave) {
   const std::string damaged_files[] = {
       "",
       R"({"Music": 3)",
       "[3]",
-      R"({"Music": 3, "Sound": "loud"})",
-      R"({"Music": 4294967299})",
-      R"({"Music": 3, "Version": 1e300})",
+      R"("Music")",
       R"({"Music": 3, "Version": 1e999})",
       "{\"Music\": 3, \"\xff\": 1}",
-      R"({"Music": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}",
   };
   for (const std::string& damaged : damaged_files) {
-    SCOPED_TRACE(damaged.substr(0, 40));
+    SCOPED_TRACE(damaged);
     WriteFileAtomically(path, damaged);
-    EXPECT_EQ(Preferences(path).GetInt("Music", 5), 5);
-    EXPECT_THAT(log.Take(), ElementsAre(HasSubstr(path.string())));
+    Preferences preferences(path);
+    EXPECT_EQ(preferences.GetInt("Music", 5), 5);
+    EXPECT_THAT(log.Take(), ElementsAre(HasSubstr(path.string()), HasSubstr(".damaged-")));
+    preferences.SetInt("Music", 4);
+    preferences.Save();
+  }
+  EXPECT_EQ(Preferences(path).GetInt("Music"), 4);
+  for (std::size_t i = 0; i < std::size(damaged_files); ++i) {
+    EXPECT_EQ(ReadFile(fmt::format("{}.damaged-{}", path.string(), i + 1)), damaged_files[i]);
   }
 }
 

@@ -1,6 +1,5 @@
 #include "platform/storage/achievements.h"
 
-#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -14,10 +13,17 @@ using nlohmann::json;
 Achievements::Achievements(std::filesystem::path path) : path_(std::move(path)) {
   if (IsAbsent(path_)) return;
   const json ids = json::parse(ReadFile(path_).value_or(""), nullptr, /*allow_exceptions=*/false);
-  if (ids.is_array() && std::all_of(ids.begin(), ids.end(), std::mem_fn(&json::is_string))) {
-    ids.get_to(unlocked_);
-  } else {
+  if (!ids.is_array()) {
     Log("Damaged achievements in {}; none is unlocked", path_.string());
+    SetAside(path_);
+    return;
+  }
+  for (const json& id : ids) {
+    if (id.is_string()) {
+      unlocked_.insert(id.get<std::string>());
+    } else {
+      Log("Damaged achievement {} in {}; skipped", id.dump(), path_.string());
+    }
   }
 }
 

@@ -12,7 +12,8 @@ namespace oska {
 
 class Achievements {
  public:
-  // Reads the file if there is one. A damaged file is logged, and nothing is unlocked.
+  // Reads the file if there is one. An identifier that is not a string is logged and skipped; a
+  // file that is not an array is logged and set aside, and nothing is unlocked.
   explicit Achievements(std::filesystem::path path);
 
   // Stores the file at once. Unlocking again changes nothing, but retries a write that failed.

@@ -99,4 +99,17 @@ bool WriteFileAtomically(const fs::path& path, std::string_view bytes) {
   return true;
 }
 
+void SetAside(const fs::path& path) {
+  const auto aside = [&path](int n) { return fmt::format("{}.damaged-{}", path.string(), n); };
+  std::error_code error;
+  int n = 1;
+  while (fs::exists(aside(n), error)) ++n;
+  fs::rename(path, aside(n), error);
+  if (error) {
+    Log("Can't keep the damaged file as {}: {}", aside(n), error.message());
+  } else {
+    Log("The damaged file is kept as {}", aside(n));
+  }
+}
+
 }  // namespace oska

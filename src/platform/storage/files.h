@@ -18,4 +18,8 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path);
 // old one or the new one. On failure the old one stays, the cause is logged, and this is false.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
+// Moves a file that cannot be used out of the way, to "<path>.damaged-N" with the first free N,
+// so that nothing overwrites it. Logs where it went, or why it could not go.
+void SetAside(const std::filesystem::path& path);
+
 }  // namespace oska

@@ -18,32 +18,33 @@ bool Fits(double number) {
   return number >= std::numeric_limits<T>::lowest() && number <= std::numeric_limits<T>::max();
 }
 
-// Nothing unless the whole text is one object of numbers that fit.
-std::optional<Preferences::Values> Parse(std::string_view text) {
-  const json object = json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (!object.is_object()) return std::nullopt;
-  Preferences::Values values;
-  for (const auto& [key, value] : object.items()) {
-    if (value.is_number_integer() && Fits<int>(value.get<double>())) {
-      values[key] = value.get<int>();
-    } else if (value.is_number_float() && Fits<float>(value.get<double>())) {
-      values[key] = value.get<float>();
-    } else {
-      return std::nullopt;
-    }
-  }
-  return values;
+// Nothing unless the value is a number that fits.
+std::optional<Preferences::Values::mapped_type> NumberIn(const json& value) {
+  if (value.is_number_integer() && Fits<int>(value.get<double>())) return value.get<int>();
+  if (value.is_number_float() && Fits<float>(value.get<double>())) return value.get<float>();
+  return std::nullopt;
 }
 
 }  // namespace
 
+// One bad value costs only itself; a file that is not an object at all is kept for the player.
 Preferences::Preferences(std::filesystem::path path) : path_(std::move(path)) {
   if (IsAbsent(path_)) return;
-  if (const auto values = Parse(ReadFile(path_).value_or(""))) {
-    values_ = saved_ = *values;
-  } else {
+  const json object =
+      json::parse(ReadFile(path_).value_or(""), nullptr, /*allow_exceptions=*/false);
+  if (!object.is_object()) {
     Log("Damaged preferences in {}; the defaults apply", path_.string());
+    SetAside(path_);
+    return;
   }
+  for (const auto& [key, value] : object.items()) {
+    if (const auto number = NumberIn(value)) {
+      values_[key] = *number;
+    } else {
+      Log("Damaged preference {} in {}; its default applies", key, path_.string());
+    }
+  }
+  saved_ = values_;
 }
 
 int Preferences::GetInt(std::string_view key, int fallback) const {

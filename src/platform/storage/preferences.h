@@ -14,7 +14,8 @@ class Preferences {
  public:
   using Values = std::map<std::string, std::variant<int, float>, std::less<>>;
 
-  // Reads the file if there is one. A damaged file is logged, and the store starts empty.
+  // Reads the file if there is one. A value that is not a number that fits is logged and skipped;
+  // a file that is not one object is logged and set aside, and the store starts empty.
   explicit Preferences(std::filesystem::path path);
 
   // The fallback stands in for a key that is absent or holds a float.

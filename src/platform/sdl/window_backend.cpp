@@ -1,5 +1,6 @@
 #include "platform/sdl/window_backend.h"
 
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -22,9 +23,17 @@ constexpr float kLongestFrameSeconds = 0.1f;
 constexpr std::chrono::seconds kStillnessBeforeDozing{3};
 constexpr int kDozeMilliseconds = 50;
 
+// Makes the folder if it is missing.
+std::filesystem::path FindDataFolder() {
+  const SdlPtr<char> folder(SDL_GetPrefPath("", "oska"));
+  if (!folder) throw FatalError(fmt::format("No folder to save in: {}", SDL_GetError()));
+  return folder.get();
+}
+
 }  // namespace
 
-WindowBackend::WindowBackend(const std::string& title, const std::filesystem::path& iconFile) {
+WindowBackend::WindowBackend(const std::string& title, const std::filesystem::path& iconFile)
+    : dataFolder_(FindDataFolder()) {
   KeepFreedMemory();
   window_ = std::make_unique<Window>(title, iconFile);
   SetTargetFrameRate(kUsualFrameRate);
@@ -53,10 +62,11 @@ void WindowBackend::DozeIfStill() {
   SDL_WaitEventTimeout(nullptr, kDozeMilliseconds);
 }
 
+// Made again if it has gone, as at start; if it can't be, the write that follows logs why.
 std::filesystem::path WindowBackend::DataFolder() const {
-  const SdlPtr<char> folder(SDL_GetPrefPath("", "oska"));
-  if (!folder) throw FatalError(fmt::format("No folder to save in: {}", SDL_GetError()));
-  return folder.get();
+  std::error_code error;
+  std::filesystem::create_directories(dataFolder_, error);
+  return dataFolder_;
 }
 
 std::vector<InputEvent> WindowBackend::PollEvents() {

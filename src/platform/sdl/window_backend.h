@@ -18,7 +18,7 @@ class Window;
 
 class WindowBackend final : public Backend {
  public:
-  // Throws FatalError when there is no display, or no icon.
+  // Throws FatalError when there is no display, no icon, or no data folder.
   WindowBackend(const std::string& title, const std::filesystem::path& iconFile);
   ~WindowBackend() override;
 
@@ -45,6 +45,7 @@ class WindowBackend final : public Backend {
   void DozeIfStill();
   void RestoreScreenAfter(const SDL_Event& event);
 
+  std::filesystem::path dataFolder_;  // found once: saving later must never end the game
   std::unique_ptr<Window> window_;
   std::unique_ptr<Speaker> speaker_;    // opened for the first voice, when the window is already up
   std::unique_ptr<Renderer> renderer_;  // after both, since it holds textures and films

@@ -1,6 +1,7 @@
 #!/bin/sh
 # The real game in a real window, on a display of its own: the language panel is drawn, takes a
-# click, and is skipped at the next start. With no display the game says so and fails.
+# click, and is skipped at the next start. With no display the game says so and fails, and so does
+# a second copy on the same data folder, while the first plays on and a kill frees the folder.
 #
 #   tests/real_window_test.sh build/oska
 set -eu
@@ -114,4 +115,19 @@ echo "The next start"
 start_game
 wait_for "the intro, with no click" grep -q "Random Video Clip Number" game.log
 grep -q "Current language is Korean" game.log || fail "the language was not kept"
+
+echo "A second copy"
+status=0
+timeout "$patience" "$game" 2>second.log || status=$?
+[ "$status" -eq 1 ] || fail "the second copy's exit status is $status"
+[ "$(wc -l <second.log)" -eq 1 ] && grep -q "Another copy" second.log ||
+  fail "the second copy did not say so in one line"
+kill -0 "$game_id" || fail "the first copy ended"
+
+echo "After a kill"
+kill -KILL "$game_id"
+wait "$game_id" || true
+game_id=
+start_game
+wait_for "the intro after a kill" grep -q "Random Video Clip Number" game.log
 quit_game

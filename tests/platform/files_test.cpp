@@ -99,7 +99,25 @@ TEST_F(FilesTest, KilledSaverLeavesTheOldFileOrTheNewOne) {
     ASSERT_TRUE(WIFSIGNALED(status)) << "a save failed in round " << round;
     ASSERT_THAT(ReadFile(path), AnyOf(first, second)) << "in round " << round;
   }
-  EXPECT_LE(FileCount(), 2);
+  RemoveLeftoverTemporaries(folder.path());
+  EXPECT_EQ(FileCount(), 1);
+}
+
+TEST_F(FilesTest, TwoSaversNeverFinishEachOthersFile) {
+  ASSERT_TRUE(WriteFileAtomically(path, first));
+  std::mt19937 random(1);
+  for (int round = 0; round < 100; ++round) {
+    const pid_t savers[] = {StartSavingForever(), StartSavingForever()};
+    std::this_thread::sleep_for(std::chrono::microseconds(random() % 3000));
+    for (const pid_t saver : savers) {
+      ASSERT_GT(saver, 0);
+      kill(saver, SIGKILL);
+      int status = 0;
+      ASSERT_EQ(waitpid(saver, &status, 0), saver);
+      ASSERT_TRUE(WIFSIGNALED(status)) << "a save failed in round " << round;
+    }
+    ASSERT_THAT(ReadFile(path), AnyOf(first, second)) << "in round " << round;
+  }
 }
 
 }  // namespace

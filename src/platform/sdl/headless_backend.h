@@ -26,7 +26,8 @@ struct PlayedSound {
 
 class HeadlessBackend final : public Backend {
  public:
-  // Frames are drawn at this size, whatever screen mode the game asks for later.
+  // Frames are drawn at this size, whatever screen mode the game asks for later. The data folder is
+  // not locked, as each test has one of its own.
   explicit HeadlessBackend(std::filesystem::path dataFolder, int width = 1280, int height = 720);
   ~HeadlessBackend() override;
 

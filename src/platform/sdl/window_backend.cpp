@@ -33,7 +33,7 @@ std::filesystem::path FindDataFolder() {
 }  // namespace
 
 WindowBackend::WindowBackend(const std::string& title, const std::filesystem::path& iconFile)
-    : dataFolder_(FindDataFolder()) {
+    : dataFolder_(FindDataFolder()), folderLock_(dataFolder_) {
   KeepFreedMemory();
   window_ = std::make_unique<Window>(title, iconFile);
   SetTargetFrameRate(kUsualFrameRate);

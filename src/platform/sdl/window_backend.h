@@ -9,6 +9,7 @@
 
 #include "platform/backend.h"
 #include "platform/sdl/input_translator.h"
+#include "platform/storage/folder_lock.h"
 
 namespace oska {
 
@@ -18,7 +19,8 @@ class Window;
 
 class WindowBackend final : public Backend {
  public:
-  // Throws FatalError when there is no display, no icon, or no data folder.
+  // Throws FatalError when there is no display, no icon, no data folder, or another copy of the
+  // game on that folder.
   WindowBackend(const std::string& title, const std::filesystem::path& iconFile);
   ~WindowBackend() override;
 
@@ -46,6 +48,7 @@ class WindowBackend final : public Backend {
   void RestoreScreenAfter(const SDL_Event& event);
 
   std::filesystem::path dataFolder_;  // found once: saving later must never end the game
+  FolderLock folderLock_;
   std::unique_ptr<Window> window_;
   std::unique_ptr<Speaker> speaker_;    // opened for the first voice, when the window is already up
   std::unique_ptr<Renderer> renderer_;  // after both, since it holds textures and films

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -20,6 +21,7 @@ namespace fs = std::filesystem;
 // Larger than any file of the game's, so a larger one is damaged and must not fill the memory.
 constexpr std::uintmax_t kLargestFile = std::uintmax_t{64} << 20;
 constexpr mode_t kFileMode = 0666;
+constexpr std::string_view kTemporaryExtension = ".tmp";
 
 void Check(bool succeeded, const char* step) {
   if (!succeeded) throw std::system_error(errno, std::generic_category(), step);
@@ -65,6 +67,12 @@ void FlushFolderOf(const fs::path& path) {
   }
 }
 
+// Unique among the live processes; one of a dead process may be there, and is replaced.
+fs::path TemporaryFor(const fs::path& path) {
+  static std::atomic<unsigned> count = 0;
+  return fmt::format("{}.{}-{}{}", path.string(), getpid(), ++count, kTemporaryExtension);
+}
+
 }  // namespace
 
 bool IsAbsent(const fs::path& path) {
@@ -83,8 +91,7 @@ std::optional<std::string> ReadFile(const fs::path& path) {
 }
 
 bool WriteFileAtomically(const fs::path& path, std::string_view bytes) {
-  // Always the same name, so that what a killed process left behind does not pile up.
-  const fs::path temporary = path.string() + ".tmp";
+  const fs::path temporary = TemporaryFor(path);
   try {
     Descriptor file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
     file.Write(bytes);
@@ -97,6 +104,17 @@ bool WriteFileAtomically(const fs::path& path, std::string_view bytes) {
   }
   FlushFolderOf(path);
   return true;
+}
+
+void RemoveLeftoverTemporaries(const fs::path& folder) {
+  std::error_code error;
+  for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+       entry.increment(error)) {
+    std::error_code ignored;
+    if (entry->path().extension() == kTemporaryExtension && entry->is_regular_file(ignored)) {
+      fs::remove(entry->path(), ignored);
+    }
+  }
 }
 
 void SetAside(const fs::path& path) {

@@ -16,7 +16,12 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
 // Creates or replaces the file so that, whenever the process or the power dies, it is either the
 // old one or the new one. On failure the old one stays, the cause is logged, and this is false.
+// Each write has a temporary file of its own, so that two processes never finish each other's.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+// Removes the temporary files that killed writers left in the folder. Only the one process that
+// writes there may call it, as it cannot tell a leftover from a write in progress.
+void RemoveLeftoverTemporaries(const std::filesystem::path& folder);
 
 // Moves a file that cannot be used out of the way, to "<path>.damaged-N" with the first free N,
 // so that nothing overwrites it. Logs where it went, or why it could not go.

@@ -2,10 +2,16 @@
 
 #include <SDL_image.h>
 #include <fmt/format.h>
+#include <zlib.h>
 
+#include <cstdint>
+#include <optional>
 #include <span>
+#include <string>
+#include <string_view>
 
 #include "platform/base/fatal_error.h"
+#include "platform/storage/files.h"
 
 namespace oska {
 namespace {
@@ -13,6 +19,46 @@ namespace {
 // Left to itself, SDL_image starts a codec at its first use, which two threads must not race for.
 void StartCodecs() {
   [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+}
+
+constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
+constexpr std::string_view kJpegStart = "\xff\xd8";
+constexpr std::string_view kJpegEnd = "\xff\xd9";
+
+std::uint32_t BigEndian(std::string_view bytes) {
+  std::uint32_t number = 0;
+  for (const char byte : bytes.substr(0, 4)) {
+    number = number << 8 | static_cast<unsigned char>(byte);
+  }
+  return number;
+}
+
+// Each chunk is its length, its type, its data and a checksum of the last two.
+std::optional<std::string_view> FaultOfPng(std::string_view bytes) {
+  constexpr std::size_t kFraming = 12;
+  for (std::string_view rest = bytes.substr(kPngSignature.size());;) {
+    if (rest.size() < kFraming || rest.size() - kFraming < BigEndian(rest)) {
+      return "it ends too soon";
+    }
+    const std::size_t length = BigEndian(rest);
+    const std::string_view typeAndData = rest.substr(4, 4 + length);
+    const auto* checked = reinterpret_cast<const Bytef*>(typeAndData.data());
+    if (crc32(0, checked, static_cast<uInt>(typeAndData.size())) !=
+        BigEndian(rest.substr(8 + length))) {
+      return "a chunk of it is damaged";
+    }
+    if (typeAndData.starts_with("IEND")) return std::nullopt;
+    rest.remove_prefix(kFraming + length);
+  }
+}
+
+// The decoders take a damaged file in their own ways: libpng prints its complaint before SDL_image
+// can hand it over, and the JPEG decoder fills what is missing with grey and says nothing. So the
+// file is proven whole first.
+std::optional<std::string_view> FaultOf(std::string_view bytes) {
+  if (bytes.starts_with(kPngSignature)) return FaultOfPng(bytes);
+  if (bytes.starts_with(kJpegStart) && !bytes.ends_with(kJpegEnd)) return "it ends too soon";
+  return std::nullopt;
 }
 
 void Premultiply(Bitmap& bitmap) {
@@ -32,11 +78,17 @@ SdlPtr<SDL_Surface> ViewAsSurface(Bitmap& bitmap) {
 }
 
 SdlPtr<SDL_Surface> LoadSurface(const std::filesystem::path& file) {
+  const auto failure = [&](std::string_view cause) {
+    return FatalError(fmt::format("Cannot read the picture {}: {}", file.string(), cause));
+  };
+  const std::optional<std::string> bytes = ReadFile(file);
+  if (!bytes) throw failure(IsAbsent(file) ? "it is missing" : "it cannot be opened");
+  if (const auto fault = FaultOf(*bytes)) throw failure(*fault);
+
   StartCodecs();
-  SdlPtr<SDL_Surface> decoded(IMG_Load(file.string().c_str()));
-  if (!decoded) {
-    throw FatalError(fmt::format("Cannot read the picture {}: {}", file.string(), IMG_GetError()));
-  }
+  SdlPtr<SDL_Surface> decoded(
+      IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1));
+  if (!decoded) throw failure(IMG_GetError());
   return decoded;
 }
 

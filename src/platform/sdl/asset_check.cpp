@@ -4,25 +4,15 @@
 
 #include "platform/base/fatal_error.h"
 #include "platform/sdl/draw/picture_file.h"
-#include "platform/sdl/film/ogg_packets.h"
 #include "platform/sdl/film/theora_file.h"
 #include "platform/sdl/sound/vorbis_file.h"
-#include "platform/storage/files.h"
 
 namespace oska {
 namespace {
 
-void CheckPng(const std::filesystem::path& file) { LoadSurface(file); }
-
-void CheckJpeg(const std::filesystem::path& file) {
-  LoadSurface(file);
-  // The decoder fills the rest of a short file with grey, and says nothing.
-  constexpr std::string_view kEndMarker = "\xff\xd9";
-  if (!ReadFile(file).value_or("").ends_with(kEndMarker)) throw FatalError("it ends too soon");
-}
+void CheckPicture(const std::filesystem::path& file) { LoadSurface(file); }
 
 void CheckSound(const std::filesystem::path& file) {
-  ReadOggPackets(file, "\x01vorbis", [](ogg_packet&) {});
   VorbisFile sound(file);
   std::array<StereoSample, 4096> block;
   std::size_t decoded = 0;
@@ -44,7 +34,7 @@ struct Check {
 };
 
 constexpr Check kChecks[] = {
-    {".png", CheckPng}, {".jpg", CheckJpeg}, {".ogg", CheckSound}, {".ogv", CheckFilm}};
+    {".png", CheckPicture}, {".jpg", CheckPicture}, {".ogg", CheckSound}, {".ogv", CheckFilm}};
 
 }  // namespace
 

@@ -59,18 +59,14 @@ TEST_F(FilmTest, PlaysWithItsSoundAndRestsOnItsLastFrame) {
   EXPECT_THAT(backend_.Sounds(), testing::ElementsAre(PlayedSound{"colours", 0.5f, false}));
 }
 
-TEST_F(FilmTest, ADamagedFilmIsRefusedAndLoggedOrElsePlaysToItsEnd) {
+// As a missing one is, also where the damage is after the last picture and harms only the sound.
+TEST_F(FilmTest, ADamagedFilmIsRefusedAndLogged) {
   EXPECT_FALSE(backend_.OpenFilm("absent.ogv"));
   EXPECT_FALSE(backend_.OpenFilm(kTone));
   log_.Take();
   for (const std::filesystem::path& file : DamagedCopies(kColoursFilm)) {
-    // Damage after the last picture harms only the sound.
-    if (const std::shared_ptr<Film> film = backend_.OpenFilm(file)) {
-      EXPECT_THAT(Play(film, 2), LooksLike(kBlue)) << file;
-      log_.Take();
-    } else {
-      EXPECT_THAT(log_.Take(), testing::ElementsAre(testing::HasSubstr(file.string())));
-    }
+    EXPECT_FALSE(backend_.OpenFilm(file)) << file;
+    EXPECT_THAT(log_.Take(), testing::ElementsAre(testing::HasSubstr(file.string())));
   }
 }
 

@@ -20,15 +20,9 @@ std::shared_ptr<Film> TheoraFilm::Open(const std::filesystem::path& file,
 
 TheoraFilm::TheoraFilm(const std::filesystem::path& file, std::unique_ptr<Voice> voice)
     : file_(file), pictures_(file), voice_(std::move(voice)), frameCount_(pictures_.FrameCount()) {
-  try {
-    // Encoders may leave out a still ending's repeated frames; the sound track has the true length.
-    const double frames = std::round(VorbisFile(file).Seconds() * pictures_.FramesPerSecond());
-    frameCount_ =
-        static_cast<int>(std::clamp<double>(frames, frameCount_, TheoraFile::kMostFrames));
-    isSoundDue_ = true;
-  } catch (const FatalError& error) {
-    Log("{}", error.what());  // the pictures are still worth seeing
-  }
+  // Encoders may leave out a still ending's repeated frames; the sound track has the true length.
+  const double frames = std::round(VorbisFile(file).Seconds() * pictures_.FramesPerSecond());
+  frameCount_ = static_cast<int>(std::clamp<double>(frames, frameCount_, TheoraFile::kMostFrames));
 }
 
 void TheoraFilm::Advance(float seconds) {

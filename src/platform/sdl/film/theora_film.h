@@ -32,7 +32,7 @@ class TheoraFilm final : public Film {
   TheoraFile pictures_;
   std::unique_ptr<Voice> voice_;
   int frameCount_;
-  bool isSoundDue_ = false;
+  bool isSoundDue_ = true;
   double framesPlayed_ = 0;
 };
 

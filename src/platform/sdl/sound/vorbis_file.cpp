@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/base/fatal_error.h"
+#include "platform/sdl/film/ogg_packets.h"
 
 namespace oska {
 
@@ -12,9 +13,14 @@ VorbisFile::VorbisFile(const std::filesystem::path& file) {
   const auto failure = [&](std::string_view cause) {
     return FatalError(fmt::format("Cannot read the sound {}: {}", file.string(), cause));
   };
-  if (ov_fopen(file.string().c_str(), &file_) != 0) {
-    throw failure(exists(file) ? "it is not Ogg Vorbis" : "it is missing");
+  if (!exists(file)) throw failure("it is missing");
+  // Cut short, it would open, and end early or fall silent. Its pages are cheap to read.
+  try {
+    ReadOggPackets(file, "\x01vorbis", [](ogg_packet&) {});
+  } catch (const FatalError& cause) {
+    throw failure(cause.what());
   }
+  if (ov_fopen(file.string().c_str(), &file_) != 0) throw failure("it is not Ogg Vorbis");
   const vorbis_info& info = *ov_info(&file_, -1);
   if (info.rate != kSampleRate || info.channels > 2) {
     ov_clear(&file_);

@@ -12,7 +12,8 @@ namespace oska {
 
 class VorbisFile final : public SoundSource {
  public:
-  // Throws FatalError for a file that cannot be read, or is not at the mixer's rate.
+  // Throws FatalError for a file that cannot be read, is cut short or damaged, or is not at the
+  // mixer's rate.
   explicit VorbisFile(const std::filesystem::path& file);
   ~VorbisFile() override { ov_clear(&file_); }
   VorbisFile(const VorbisFile&) = delete;

@@ -3,13 +3,20 @@
 #include FT_OUTLINE_H
 #include <hb-ot.h>
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <span>
 
 #include "platform/base/fatal_error.h"
 
 namespace oska {
 namespace {
+
+// Large enough that any letter has ink.
+constexpr float kProbeSize = 32;
 
 // FreeType measures in 64ths of a pixel.
 FT_F26Dot6 ToFixed(float pixels) { return std::lround(pixels * 64); }
@@ -26,16 +33,41 @@ GlyphBitmap CopyBitmap(const FT_GlyphSlotRec& glyph) {
   return bitmap;
 }
 
+std::uint32_t BigEndian(std::span<const FT_Byte> bytes, std::size_t at, std::size_t size) {
+  std::uint32_t number = 0;
+  for (const FT_Byte byte : bytes.subspan(at, size)) number = number << 8 | byte;
+  return number;
+}
+
+// FreeType and HarfBuzz read a table only when they first need it, so a font that is cut short
+// would open, and then draw nothing. Each table that its directory lists must be there in full.
+bool HasAllItsTables(std::span<const FT_Byte> bytes) {
+  constexpr std::size_t kHeader = 12;
+  constexpr std::size_t kEntry = 16;  // a tag, a checksum, an offset and a length
+  if (bytes.size() < kHeader) return false;
+  const std::size_t count = BigEndian(bytes, 4, 2);
+  if (count == 0 || bytes.size() < kHeader + count * kEntry) return false;
+  for (std::size_t entry = kHeader; entry < kHeader + count * kEntry; entry += kEntry) {
+    const std::size_t offset = BigEndian(bytes, entry + 8, 4);
+    const std::size_t length = BigEndian(bytes, entry + 12, 4);
+    if (offset > bytes.size() || length > bytes.size() - offset) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
-FontFace::FontFace(FT_Library library, const std::filesystem::path& file)
+FontFace::FontFace(FT_Library library, const std::filesystem::path& file, std::u32string_view probe)
     : bytes_(hb_blob_create_from_file(file.string().c_str())) {
+  const auto failure = [&](std::string_view cause) {
+    return FatalError(fmt::format("Cannot read the font {}: {}", file.string(), cause));
+  };
   unsigned length = 0;
   const auto* data = reinterpret_cast<const FT_Byte*>(hb_blob_get_data(bytes_.get(), &length));
+  if (length == 0 && !exists(file)) throw failure("it is missing");
+  if (!HasAllItsTables({data, length})) throw failure("it ends too soon");
   FT_Face outlines = nullptr;
-  if (FT_New_Memory_Face(library, data, length, 0, &outlines) != 0) {
-    throw FatalError("Cannot read the font " + file.string());
-  }
+  if (FT_New_Memory_Face(library, data, length, 0, &outlines) != 0) throw failure("it is no font");
   outlines_.reset(outlines);
 
   const Owned<hb_face_t, hb_face_destroy> face(hb_face_create(bytes_.get(), 0));
@@ -43,6 +75,16 @@ FontFace::FontFace(FT_Library library, const std::filesystem::path& file)
   hb_position_t capHeight = 0;
   hb_ot_metrics_get_position_with_fallback(Shaper(), HB_OT_METRICS_TAG_CAP_HEIGHT, &capHeight);
   capHeight_ = static_cast<float>(capHeight) / UnitsPerEm();
+
+  for (const char32_t code : probe) {
+    hb_codepoint_t index = 0;
+    if (!hb_font_get_nominal_glyph(Shaper(), code, &index)) {
+      throw failure(fmt::format("it has no U+{:04X}", static_cast<std::uint32_t>(code)));
+    }
+    if (std::ranges::none_of(Rasterize(index, kProbeSize, 0).coverage, std::identity())) {
+      throw failure(fmt::format("it draws U+{:04X} without ink", static_cast<std::uint32_t>(code)));
+    }
+  }
 }
 
 bool FontFace::Has(char32_t code) const {

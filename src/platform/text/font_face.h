@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string_view>
 
 #include "platform/text/typesetter.h"
 
@@ -22,8 +23,9 @@ using Owned = std::unique_ptr<T, Releaser<T, Release>>;
 
 class FontFace {
  public:
-  // Throws FatalError if the file is missing or is no font.
-  FontFace(FT_Library library, const std::filesystem::path& file);
+  // Throws FatalError if the file is missing, cut short or no font, or if it lacks a character of
+  // `probe` or draws one without ink.
+  FontFace(FT_Library library, const std::filesystem::path& file, std::u32string_view probe);
 
   bool Has(char32_t code) const;
   hb_font_t* Shaper() const { return shaper_.get(); }

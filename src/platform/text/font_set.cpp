@@ -1,6 +1,7 @@
 #include "platform/text/font_set.h"
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 #include "platform/base/fatal_error.h"
@@ -8,12 +9,33 @@
 namespace oska {
 namespace {
 
+// Characters that a face must draw, or it is damaged. Each regional face has these marks, whatever
+// the texts of its language hold.
+constexpr std::u32string_view kLatin = U"Aa";
+constexpr std::u32string_view kRegional = U"\u3002\u300C";  // 。「
+
+struct FaceFile {
+  const char* name;
+  std::u32string_view probe;
+};
+
 // A face's number is its place here. The files are made by tools/bake_fonts.py.
-constexpr const char* kFiles[] = {
-    "sans.otf",     "bold.otf",     "serif.ttf",    "typewriter.otf",  // in the order of Font
-    "sans_ja.otf",  "sans_zh.otf",  "sans_ko.otf",                     // in the order of Region
-    "bold_ja.otf",  "bold_zh.otf",  "bold_ko.otf",                     //
-    "serif_ja.otf", "serif_zh.otf", "serif_ko.otf",
+constexpr FaceFile kFiles[] = {
+    // in the order of Font
+    {"sans.otf", kLatin},
+    {"bold.otf", kLatin},
+    {"serif.ttf", kLatin},
+    {"typewriter.otf", kLatin},
+    // in the order of Region
+    {"sans_ja.otf", kRegional},
+    {"sans_zh.otf", kRegional},
+    {"sans_ko.otf", kRegional},
+    {"bold_ja.otf", kRegional},
+    {"bold_zh.otf", kRegional},
+    {"bold_ko.otf", kRegional},
+    {"serif_ja.otf", kRegional},
+    {"serif_zh.otf", kRegional},
+    {"serif_ko.otf", kRegional},
 };
 
 // Where each Font's regional faces begin. The typewriter has none of its own and borrows the sans.
@@ -40,7 +62,7 @@ std::array<int, 3> FontSet::RegionalFaces(Font font, Region first) {
 
 FontFace& FontSet::operator[](int face) {
   std::optional<FontFace>& slot = faces_.at(face);
-  if (!slot) slot.emplace(library_.get(), folder_ / kFiles[face]);
+  if (!slot) slot.emplace(library_.get(), folder_ / kFiles[face].name, kFiles[face].probe);
   return *slot;
 }
 

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "platform/base/fatal_error.h"
 #include "platform/base/log.h"
 #include "platform/sdl/draw/gpu_device.h"
@@ -13,6 +16,9 @@ namespace {
 
 constexpr PixelSize kFirstSize{1280, 720};
 constexpr PixelSize kLeastSize{480, 270};
+// What the usual graphics driver takes. Drawn larger, a window of the software device would ask
+// for gigabytes.
+constexpr int kLongestSoftwareSide = 16384;
 
 constexpr std::pair<const char*, const char*> kHints[] = {
     {SDL_HINT_TOUCH_MOUSE_EVENTS, "0"},       {SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1"},
@@ -58,8 +64,35 @@ Window::Window(const std::string& title, const std::filesystem::path& iconFile)
   if (!device_) {
     Log("No graphics driver, so the game is drawn in software");
     device_ = std::make_unique<SoftwareDevice>(
-        [this](Bitmap& frame, PixelPoint corner) { ShowSoftwareFrame(frame, corner); });
+        [this](Bitmap& frame, PixelPoint corner) { ShowSoftwareFrame(frame, corner); },
+        kLongestSoftwareSide);
   }
+  HoldWithinDevice();
+}
+
+// Larger than its textures, the screen would be more than the renderer's layers can hold, and a
+// graphics driver may crash in drawing it.
+void Window::HoldWithinDevice() {
+  const int longest = device_->LongestTextureSide();
+  // In the system's units, of which a dense screen has fewer than pixels.
+  const PixelSize units = Size();
+  const PixelSize pixels = SizeInPixels();
+  SDL_SetWindowMaximumSize(Handle(), longest * units.width / std::max(pixels.width, 1),
+                           longest * units.height / std::max(pixels.height, 1));
+}
+
+bool Window::FitsDevice() {
+  const PixelSize pixels = SizeInPixels();
+  const int longest = device_->LongestTextureSide();
+  if (pixels.width <= longest && pixels.height <= longest) {
+    refused_ = {};
+    return true;
+  }
+  if (std::exchange(refused_, pixels) != pixels) {
+    const PixelSize units = Size();
+    SDL_SetWindowSize(Handle(), units.width, units.height);  // which it cuts to the largest size
+  }
+  return false;
 }
 
 PixelSize Window::Size() const {

@@ -23,12 +23,18 @@ class Window {
   PixelSize SizeInPixels() const;
   bool HasFlag(SDL_WindowFlags flag) const { return (SDL_GetWindowFlags(Handle()) & flag) != 0; }
 
+  // False while the window is larger than its device can draw, which a window manager may make it
+  // in spite of the window's largest size. It is then asked once for that size again.
+  bool FitsDevice();
+
  private:
+  void HoldWithinDevice();
   void ShowSoftwareFrame(Bitmap& frame, PixelPoint corner) const;
 
   Subsystem video_;
   SdlPtr<SDL_Window> window_;
   std::unique_ptr<Device> device_;
+  PixelSize refused_;  // the last size that did not fit
 };
 
 }  // namespace oska

@@ -94,6 +94,7 @@ void WindowBackend::RestoreScreenAfter(const SDL_Event& event) {
 }
 
 void WindowBackend::Present(const DrawList& frame, Typesetter& typesetter) {
+  if (!window_->FitsDevice()) return;
   if (!renderer_) renderer_ = std::make_unique<Renderer>(window_->GetDevice());
   const Viewport viewport = Viewport::Letterboxed(window_->SizeInPixels());
   if (renderer_->Render(frame, viewport, typesetter)) lastActivity_ = lastFrame_;

@@ -24,9 +24,6 @@ std::unique_ptr<Texture> SoftwareDevice::NewTarget(PixelSize size) {
   return NewTexture(Bitmap(size));
 }
 
-// As on a modest phone, so that the tests meet the limit before a player does.
-int SoftwareDevice::LongestTextureSide() const { return 4096; }
-
 void SoftwareDevice::BeginFrame(const Viewport& viewport) {
   if (screen_.Size() != viewport.size) screen_ = Bitmap(viewport.size);
   corner_ = viewport.corner;

@@ -5,40 +5,7 @@
 #   tests/huge_window_test.sh build/oska
 set -eu
 
-game=$(realpath "$1")
-work=$(mktemp -d)
-patience=180 # seconds for any one thing; only a failing run waits this long
-server_id=
-game_id=
-
-clean_up() {
-  for id in $game_id; do kill -KILL "$id" 2>/dev/null || true; done
-  for id in $server_id; do kill "$id" 2>/dev/null || true; done
-  wait
-  rm -rf "$work"
-}
-trap clean_up EXIT
-trap 'exit 1' HUP INT TERM
-
-fail() {
-  echo "FAILED: $1" >&2
-  tail -n 30 ./*.log >&2
-  exit 1
-}
-
-# wait_for WHAT COMMAND...
-wait_for() {
-  what=$1
-  shift
-  end=$(($(date +%s) + patience))
-  until "$@" >/dev/null 2>&1; do
-    for id in $server_id $game_id; do
-      kill -0 "$id" 2>/dev/null || fail "the game or its display ended before $what"
-    done
-    [ "$(date +%s)" -lt "$end" ] || fail "waited in vain for $what"
-    sleep 0.2
-  done
-}
+. "$(dirname "$0")/real_window.sh"
 
 window_size() { xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p'; }
 
@@ -61,20 +28,8 @@ is_held() {
   [ "${size%x*}" -gt 1280 ] && [ "${size%x*}" -lt 32767 ] && [ "${size#*x}" -lt 32767 ]
 }
 
-cd "$work"
-unset WAYLAND_DISPLAY XDG_RUNTIME_DIR SDL_VIDEODRIVER
-export XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache" SDL_AUDIODRIVER=dummy
-# The graphics driver leaks by itself, and is unloaded before a suppression could name it.
-export ASAN_OPTIONS="${ASAN_OPTIONS-}:detect_leaks=0"
-
-Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp -noreset 3>display 2>server.log &
-server_id=$!
-wait_for "the display" test -s display
-DISPLAY=:$(cat display)
-export DISPLAY
-
-"$game" 2>game.log &
-game_id=$!
+start_display
+start_game
 wait_for "the window" is_window_up
 wait_for "the first picture" is_middle_drawn
 
@@ -84,7 +39,4 @@ wait_for "the window to be held" is_held
 echo "Held at $(window_size)"
 wait_for "the held window to be drawn" is_middle_drawn
 
-kill "$game_id"
-leaving=$game_id
-game_id=
-wait "$leaving" || fail "the game did not quit cleanly"
+quit_game

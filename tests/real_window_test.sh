@@ -1,7 +1,8 @@
 #!/bin/sh
 # The real game in a real window, on a display of its own: the language panel is drawn, takes a
 # click, and is skipped at the next start. With no display the game says so and fails, and so does
-# a second copy on the same data folder, while the first plays on and a kill frees the folder.
+# a second copy on the same data folder, while the first plays on and a kill frees the folder. A data
+# folder that goes away, and cannot be made again, costs the saves and not the game.
 #
 #   tests/real_window_test.sh build/oska
 set -eu
@@ -27,6 +28,12 @@ is_panel_drawn() {
 looks_like() {
   [ "$(convert screen.ppm -crop "$1" -colorspace Gray -format "%[fx:$2]" info:)" = 1 ]
 }
+
+# The title's entries stand in a column at this x, in pixels. They are taken one at a time: a panel
+# raises the touch lock while it moves, and the log says when it is free again.
+entry_x=320
+settled_line="Current Stack is 0"
+is_settled() { [ "$(grep -c "$settled_line" game.log)" -ge "$1" ]; }
 
 is_stored() { grep -Eq "\"$1\": *$2\b" "$preferences"; }
 
@@ -70,4 +77,16 @@ wait "$game_id" || true
 game_id=
 start_game
 wait_for "the intro after a kill" grep -q "Random Video Clip Number" game.log
+
+echo "A data folder that goes away"
+wait_for "the title" is_settled 1
+rm -rf "$work/data"
+touch "$work/data" # so that the folder cannot be made again, whoever runs this
+for step in "Options 448" "Delete progress 584" "Yes 484"; do
+  settled=$(grep -c "$settled_line" game.log)
+  xdotool mousemove "$entry_x" "${step##* }" click 1
+  wait_for "${step% *} to be taken" is_settled $((settled + 1))
+done
+grep -q "Can't write .*progressSave.dat" game.log || fail "the failed save was not logged"
+kill -0 "$game_id" || fail "the game ended"
 quit_game

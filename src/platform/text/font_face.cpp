@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <span>
 
+#include "platform/base/big_endian.h"
 #include "platform/base/fatal_error.h"
 
 namespace oska {
@@ -33,23 +33,17 @@ GlyphBitmap CopyBitmap(const FT_GlyphSlotRec& glyph) {
   return bitmap;
 }
 
-std::uint32_t BigEndian(std::span<const FT_Byte> bytes, std::size_t at, std::size_t size) {
-  std::uint32_t number = 0;
-  for (const FT_Byte byte : bytes.subspan(at, size)) number = number << 8 | byte;
-  return number;
-}
-
 // FreeType and HarfBuzz read a table only when they first need it, so a font that is cut short
 // would open, and then draw nothing. Each table that its directory lists must be there in full.
-bool HasAllItsTables(std::span<const FT_Byte> bytes) {
+bool HasAllItsTables(std::string_view bytes) {
   constexpr std::size_t kHeader = 12;
   constexpr std::size_t kEntry = 16;  // a tag, a checksum, an offset and a length
   if (bytes.size() < kHeader) return false;
-  const std::size_t count = BigEndian(bytes, 4, 2);
+  const std::size_t count = BigEndian(bytes.substr(4), 2);
   if (count == 0 || bytes.size() < kHeader + count * kEntry) return false;
   for (std::size_t entry = kHeader; entry < kHeader + count * kEntry; entry += kEntry) {
-    const std::size_t offset = BigEndian(bytes, entry + 8, 4);
-    const std::size_t length = BigEndian(bytes, entry + 12, 4);
+    const std::size_t offset = BigEndian(bytes.substr(entry + 8));
+    const std::size_t length = BigEndian(bytes.substr(entry + 12));
     if (offset > bytes.size() || length > bytes.size() - offset) return false;
   }
   return true;
@@ -63,11 +57,13 @@ FontFace::FontFace(FT_Library library, const std::filesystem::path& file, std::u
     return FatalError(fmt::format("Cannot read the font {}: {}", file.string(), cause));
   };
   unsigned length = 0;
-  const auto* data = reinterpret_cast<const FT_Byte*>(hb_blob_get_data(bytes_.get(), &length));
+  const char* data = hb_blob_get_data(bytes_.get(), &length);
   if (length == 0 && !exists(file)) throw failure("it is missing");
   if (!HasAllItsTables({data, length})) throw failure("it ends too soon");
   FT_Face outlines = nullptr;
-  if (FT_New_Memory_Face(library, data, length, 0, &outlines) != 0) throw failure("it is no font");
+  const auto* fontBytes = reinterpret_cast<const FT_Byte*>(data);
+  if (FT_New_Memory_Face(library, fontBytes, length, 0, &outlines) != 0)
+    throw failure("it is no font");
   outlines_.reset(outlines);
 
   const Owned<hb_face_t, hb_face_destroy> face(hb_face_create(bytes_.get(), 0));

@@ -4,12 +4,12 @@
 #include <fmt/format.h>
 #include <zlib.h>
 
-#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "platform/base/big_endian.h"
 #include "platform/base/fatal_error.h"
 #include "platform/storage/files.h"
 
@@ -24,14 +24,6 @@ void StartCodecs() {
 constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
 constexpr std::string_view kJpegStart = "\xff\xd8";
 constexpr std::string_view kJpegEnd = "\xff\xd9";
-
-std::uint32_t BigEndian(std::string_view bytes) {
-  std::uint32_t number = 0;
-  for (const char byte : bytes.substr(0, 4)) {
-    number = number << 8 | static_cast<unsigned char>(byte);
-  }
-  return number;
-}
 
 // Each chunk is its length, its type, its data and a checksum of the last two.
 std::optional<std::string_view> FaultOfPng(std::string_view bytes) {

@@ -1,5 +1,5 @@
-// The ruler: yellow tiles over a white strip. Whatever the cipher, a tile's plug is the letter
-// under it.
+// The ruler: yellow tiles over a teal strip of white letters. Whatever the cipher, a tile's plug is
+// the letter under it.
 #include "desk/inner_part_dragger.h"
 #include "desk/ruler_alphabet_comp.h"
 #include "desk/ruler_control.h"

@@ -23,6 +23,9 @@ CREDIT_TERM = re.compile(r"CREDITS_[1-7]")
 KEY_WORD_TAG = re.compile(r"<color=#48a1fc>|</color>")
 MARKS = "?!.,'\"—-:;"
 STRANGER = re.compile(f"[^A-Z& {re.escape(MARKS)}]")
+# A capital standing alone with its point, as in "R. KESTO", is a name's initial and not the end of
+# a sentence; it keeps to the word after it. A key letter, as in "&M&.", is only a letter.
+INITIAL = re.compile(r"[A-Z]\.")
 
 # High enough that a sentence starts a new row whenever the board has room for it.
 RUN_ON_COST = 256
@@ -57,10 +60,13 @@ def wrap(words, board, separator, indent_at):
         choices = []
         last_end = min(start + board.gaps + 1, len(words)) if rows_left else start
         for end in range(start + 1, last_end + 1):
+            if end < len(words) and INITIAL.fullmatch(words[end - 1]):
+                continue
             row = "/" * indent_at(start) + separator.join(words[start:end])
             spare = board.columns - count_cards(row)
             if spare >= 0 and (rest := best(end, rows_left - 1)):
-                run_ons = sum(word[-1] in ".?!" for word in words[start : end - 1])
+                ends = [word for word in words[start : end - 1] if not INITIAL.fullmatch(word)]
+                run_ons = sum(word[-1] in ".?!" for word in ends)
                 choices.append((spare**2 + RUN_ON_COST * run_ons + rest[0], (row, *rest[1])))
         return min(choices, default=None)
 

@@ -109,6 +109,24 @@ TEST(ShippedTexts, EachPageIsMarkedAsItsEpisodeSaysAndKeepsItsBoardWhenEnciphere
   }
 }
 
+// Whether the row that ends before card `next` ends in a capital standing alone with its point, as
+// an initial does, while a word is still to come. A key letter is only a letter.
+bool LeavesAnInitialBehind(const BoardText& board, int next, int columns) {
+  static const FlapSymbol kPoint = ParseBoardText(".").cards.at(0).symbol;
+  const auto& cards = board.cards;
+  int point = next - 1;
+  while (point > next - columns && cards[point].symbol == kFlapBlank) --point;
+  const int letter = point - 1;
+  if (letter < next - columns || cards[point].symbol != kPoint || cards[letter].symbol > kFlapZ ||
+      cards[letter].isHint) {
+    return false;
+  }
+  const bool alone = letter == next - columns || cards[letter].followsGap ||
+                     cards[letter - 1].symbol == kFlapBlank;
+  return alone && std::any_of(cards.begin() + next, cards.end(),
+                              [](const BoardCard& card) { return card.symbol != kFlapBlank; });
+}
+
 TEST(ShippedTexts, EveryBoardTextIsLegalAndSaysItsEnglishWordsUnsplit) {
   const TextsByTerm english = ShippedTexts("en");
   LoggedLines log;
@@ -123,6 +141,8 @@ TEST(ShippedTexts, EveryBoardTextIsLegalAndSaysItsEnglishWordsUnsplit) {
       EXPECT_TRUE(card.followsGap || card.symbol == kFlapBlank ||
                   board.cards[first - 1].symbol == kFlapBlank)
           << "a word runs on into row " << first / columns;
+      EXPECT_FALSE(LeavesAnInitialBehind(board, first, columns))
+          << "an initial is parted from its name at row " << first / columns;
     }
   }
 }

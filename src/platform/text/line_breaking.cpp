@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <string_view>
 
 namespace oska {
 namespace {
@@ -35,6 +36,33 @@ bool LanguageAllowsBreak(char32_t before, char32_t after, Breaks breaks) {
   return breaks != Breaks::AtSpacesOnly && kNeverFirst.find(after) == kNeverFirst.npos;
 }
 
+bool IsLatinLetter(char32_t code) {
+  return (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z') ||
+         (code >= U'À' && code <= U'ɏ' && code != U'×' && code != U'÷');
+}
+
+bool IsKatakana(char32_t code) { return (code >= U'ァ' && code <= U'ヺ') || code == U'ー'; }
+
+// A capital that stands alone with its point, as in "R. Kesto" or "R・ケスト".
+bool EndsInInitial(std::span<const StyledCharacter> text, int end) {
+  constexpr std::u32string_view kPoints = U".·・";
+  while (end > 0 && IsSpace(text[end - 1].code)) --end;
+  if (end < 2 || kPoints.find(text[end - 1].code) == kPoints.npos) return false;
+  const char32_t letter = text[end - 2].code;
+  return letter >= 'A' && letter <= 'Z' && (end == 2 || !IsLatinLetter(text[end - 3].code));
+}
+
+// An initial keeps to the name that follows it, which in Japanese is a run of katakana. Nothing
+// tells where a name in Chinese characters ends, so the initial keeps to its first one, and a text
+// holds the rest of the name together with word joiners.
+bool PartsInitialFromName(std::span<const StyledCharacter> text, int at) {
+  int nameBegin = at;
+  if (IsKatakana(text[at].code)) {
+    while (nameBegin > 0 && IsKatakana(text[nameBegin - 1].code)) --nameBegin;
+  }
+  return EndsInInitial(text, nameBegin);
+}
+
 // A word, here, is all from one possible break to the next, with the spaces that follow it.
 std::vector<int> FindWordEnds(std::span<const StyledCharacter> text, Breaks breaks) {
   const std::vector<char> verdicts = UnicodeBreaks(text, breaks);
@@ -42,7 +70,8 @@ std::vector<int> FindWordEnds(std::span<const StyledCharacter> text, Breaks brea
   std::vector<int> ends;
   for (int i = 1; i < length; ++i) {
     if (verdicts[i - 1] != LINEBREAK_NOBREAK &&
-        LanguageAllowsBreak(text[i - 1].code, text[i].code, breaks)) {
+        LanguageAllowsBreak(text[i - 1].code, text[i].code, breaks) &&
+        !PartsInitialFromName(text, i)) {
       ends.push_back(i);
     }
   }

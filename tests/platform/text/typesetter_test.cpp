@@ -70,6 +70,25 @@ TEST_F(TypesetterTest, BreaksLinesAsEachLanguageDoes) {
   EXPECT_THAT(log_, testing::IsEmpty());
 }
 
+TEST_F(TypesetterTest, KeepsAnInitialWithTheNameAfterIt) {
+  const struct {
+    const char *language, *text, *room, *lines;
+  } kCases[] = {
+      {"English", "desk. R. Kesto", "desk. R. Ke", "desk.|R.Kesto"},
+      {"English", "desk. R. T. Kesto", "desk. R. T. Ke", "desk.|R.T.Kesto"},
+      {"English", "on R.T. Kesto", "on R.T. Ke", "on|R.T.Kesto"},
+      {"English", "the DESK. Kesto", "the DESK.", "theDESK.|Kesto"},
+      {"English", "on SKY. Kesto", "on SKY.", "onSKY.|Kesto"},
+      {"Korean", "한국 R. 한국어", "한국 R. 한국", "한국|R.한국어"},
+      {"Chinese", "灯塔R. 凯", "灯塔R.", "灯塔|R.凯"},
+      {"Chinese", "灯塔R. Kesto", "灯塔R. K", "灯塔|R.Kesto"},
+      {"Japanese", "日本語R・ケスト", "日本語R・ケ", "日本語|R・ケスト"},
+      {"Japanese", "日本語R・T・ケスト", "日本語R・T・", "日本語|R・T・ケスト"},
+  };
+  for (const auto& row : kCases) EXPECT_EQ(Wrapped(row.text, row.room, row.language), row.lines);
+  EXPECT_THAT(log_, testing::IsEmpty());
+}
+
 TEST_F(TypesetterTest, BalancesCentredText) {
   EXPECT_EQ(Wrapped("on on on on", "on on on", "English", Align::Centre), "onon|onon");
   EXPECT_EQ(Wrapped("简体中文灯塔", "简体中文灯", "Chinese", Align::Centre), "简体中|文灯塔");

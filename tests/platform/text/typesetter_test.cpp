@@ -82,6 +82,7 @@ TEST_F(TypesetterTest, KeepsAnInitialWithTheNameAfterIt) {
       {"Korean", "한국 R. 한국어", "한국 R. 한국", "한국|R.한국어"},
       {"Chinese", "灯塔R. 凯", "灯塔R.", "灯塔|R.凯"},
       {"Chinese", "灯塔R. Kesto", "灯塔R. K", "灯塔|R.Kesto"},
+      {"Chinese", "灯塔R.凯\u2060斯\u2060托", "灯塔R.凯斯", "灯塔|R.凯斯托"},
       {"Japanese", "日本語R・ケスト", "日本語R・ケ", "日本語|R・ケスト"},
       {"Japanese", "日本語R・T・ケスト", "日本語R・T・", "日本語|R・T・ケスト"},
   };

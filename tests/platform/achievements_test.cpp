@@ -43,6 +43,22 @@ TEST_F(AchievementsTest, KeepsEachGoodIdentifierAndSkipsEachBadOne) {
   EXPECT_THAT(log.Take(), testing::SizeIs(3));
 }
 
+// Deep enough to overflow the stack of a reader that walks it, or of one that writes it out.
+TEST_F(AchievementsTest, KeepsTheGoodIdentifiersOfAFileOfAnyDepthOrLength) {
+  std::string ids = R"(["A", )" + std::string(100'000, '[') + std::string(100'000, ']');
+  for (int n = 0; n < 1'000; ++n) ids += R"(, {"B": 1})";
+  WriteFileAtomically(path, ids + R"(, "C"])");
+  const Achievements achievements(path);
+  EXPECT_TRUE(achievements.IsUnlocked("A"));
+  EXPECT_TRUE(achievements.IsUnlocked("C"));
+  const std::vector<std::string> lines = log.Take();
+  ASSERT_EQ(lines.size(), 6);
+  EXPECT_EQ(lines[0], "Damaged achievement an array in " + path.string() + "; skipped");
+  EXPECT_EQ(lines[1], "Damaged achievement an object in " + path.string() + "; skipped");
+  EXPECT_EQ(lines[5], "… and 996 more damaged achievements in " + path.string() + "; skipped");
+  EXPECT_FALSE(IsAbsent(path));
+}
+
 TEST_F(AchievementsTest, FileThatIsNotAnArrayIsSetAsideAndUnlocksNothing) {
   const std::string damaged_files[] = {"", R"(["A")", R"("A")", R"({"A": 1})"};
   for (const std::string& damaged : damaged_files) {

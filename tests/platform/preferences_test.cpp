@@ -83,6 +83,21 @@ TEST_F(PreferencesTest, KeepsEachGoodValueAndSkipsEachBadOne) {
   EXPECT_EQ(ReadFile(path), "{\n  \"Effects\": 2,\n  \"Music\": 4,\n  \"Version\": 1.5\n}\n");
 }
 
+// A hostile file can neither flood the log nor reach the terminal through it.
+TEST_F(PreferencesTest, LogsTheFirstFewBadValuesReadablyAndThenHowManyMoreThereWere) {
+  std::string values = R"({"\u001b[2J\u001b]0;owned\u0007": null, "#)" + std::string(100'000, 'k') +
+                       R"(": null, "Music": 3)";
+  for (int n = 0; n < 200'000; ++n) values += fmt::format(R"(, "{}": "bad")", n);
+  WriteFileAtomically(path, values + "}");
+  EXPECT_EQ(Preferences(path).GetInt("Music"), 3);
+  const std::vector<std::string> lines = log.Take();
+  ASSERT_EQ(lines.size(), 6);
+  EXPECT_THAT(lines[0], HasSubstr(R"(preference \x1b[2J\x1b]0;owned\x07 in)"));
+  EXPECT_THAT(lines[1], HasSubstr("preference #" + std::string(63, 'k') + "… in"));
+  EXPECT_EQ(lines[5],
+            "… and 199997 more damaged preferences in " + path.string() + "; their defaults apply");
+}
+
 TEST_F(PreferencesTest, FileThatIsNotOneObjectIsSetAsideBeforeTheNextSave) {
   const std::string damaged_files[] = {
       "",

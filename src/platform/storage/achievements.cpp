@@ -5,6 +5,7 @@
 
 #include "platform/base/log.h"
 #include "platform/storage/files.h"
+#include "platform/storage/shallow_json.h"
 
 namespace oska {
 
@@ -12,17 +13,18 @@ using nlohmann::json;
 
 Achievements::Achievements(std::filesystem::path path) : path_(std::move(path)) {
   if (IsAbsent(path_)) return;
-  const json ids = json::parse(ReadFile(path_).value_or(""), nullptr, /*allow_exceptions=*/false);
+  const json ids = ParseShallow(ReadFile(path_).value_or(""));
   if (!ids.is_array()) {
     Log("Damaged achievements in {}; none is unlocked", path_.string());
     SetAside(path_);
     return;
   }
+  LimitedLog log(fmt::format("damaged achievements in {}; skipped", path_.string()));
   for (const json& id : ids) {
     if (id.is_string()) {
       unlocked_.insert(id.get<std::string>());
     } else {
-      Log("Damaged achievement {} in {}; skipped", id.dump(), path_.string());
+      log("Damaged achievement {} in {}; skipped", Describe(id), path_.string());
     }
   }
 }

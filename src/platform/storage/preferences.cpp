@@ -7,6 +7,7 @@
 
 #include "platform/base/log.h"
 #include "platform/storage/files.h"
+#include "platform/storage/shallow_json.h"
 
 namespace oska {
 namespace {
@@ -30,18 +31,18 @@ std::optional<Preferences::Values::mapped_type> NumberIn(const json& value) {
 // One bad value costs only itself; a file that is not an object at all is kept for the player.
 Preferences::Preferences(std::filesystem::path path) : path_(std::move(path)) {
   if (IsAbsent(path_)) return;
-  const json object =
-      json::parse(ReadFile(path_).value_or(""), nullptr, /*allow_exceptions=*/false);
+  const json object = ParseShallow(ReadFile(path_).value_or(""));
   if (!object.is_object()) {
     Log("Damaged preferences in {}; the defaults apply", path_.string());
     SetAside(path_);
     return;
   }
+  LimitedLog log(fmt::format("damaged preferences in {}; their defaults apply", path_.string()));
   for (const auto& [key, value] : object.items()) {
     if (const auto number = NumberIn(value)) {
       values_[key] = *number;
     } else {
-      Log("Damaged preference {} in {}; its default applies", key, path_.string());
+      log("Damaged preference {} in {}; its default applies", Excerpt(key), path_.string());
     }
   }
   saved_ = values_;

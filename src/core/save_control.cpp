@@ -93,6 +93,7 @@ void SaveControl::ProgressLoad() {
 }
 
 void SaveControl::ProgressSave() const {
+  if (!System().KeepDataFolder()) return;
   const fs::path path = FilePath();
   if (!WriteFileAtomically(path, EncodeProgress(DictionaryVariables))) return;
   Log("Saved file : {}", path.string());

@@ -21,6 +21,9 @@ class Backend {
   virtual ~Backend() = default;
 
   virtual std::filesystem::path DataFolder() const = 0;
+  // Asked before each write in the data folder: false, and logged, while nothing may be written
+  // there, as when another copy of the game holds the folder now at that path.
+  virtual bool KeepDataFolder() { return true; }
 
   // What the player has done since the last call, in order.
   virtual std::vector<InputEvent> PollEvents() = 0;

@@ -3,12 +3,19 @@
 #include "platform/draw/painter.h"
 
 namespace oska {
+namespace {
+
+WriteCheck MayWrite(Backend& backend) {
+  return [&backend] { return backend.KeepDataFolder(); };
+}
+
+}  // namespace
 
 Engine::Engine(Backend& backend, const std::filesystem::path& assetFolder, std::uint32_t seed)
     : backend_(backend),
       assetFolder_(assetFolder),
-      preferences_(backend.DataFolder() / "preferences.json"),
-      achievements_(backend.DataFolder() / "achievements.json"),
+      preferences_(backend.DataFolder() / "preferences.json", MayWrite(backend)),
+      achievements_(backend.DataFolder() / "achievements.json", MayWrite(backend)),
       localization_(assetFolder / "text"),
       sprites_(assetFolder / "art"),
       typesetter_(assetFolder / "fonts"),

@@ -59,6 +59,16 @@ TEST_F(AchievementsTest, KeepsTheGoodIdentifiersOfAFileOfAnyDepthOrLength) {
   EXPECT_FALSE(IsAbsent(path));
 }
 
+TEST_F(AchievementsTest, WritesNothingWhileTheFolderIsNotTheGames) {
+  bool mayWrite = false;
+  Achievements achievements(path, [&mayWrite] { return mayWrite; });
+  achievements.Unlock("A");
+  EXPECT_TRUE(IsAbsent(path));
+  mayWrite = true;
+  achievements.Unlock("A");
+  EXPECT_TRUE(Achievements(path).IsUnlocked("A"));
+}
+
 TEST_F(AchievementsTest, FileThatIsNotAnArrayIsSetAsideAndUnlocksNothing) {
   const std::string damaged_files[] = {"", R"(["A")", R"("A")", R"({"A": 1})"};
   for (const std::string& damaged : damaged_files) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 #include "platform/base/fatal_error.h"
@@ -50,11 +51,72 @@ TEST(FolderLock, ClearsWhatKilledWritersLeft) {
   EXPECT_THAT(NamesIn(folder.path()), UnorderedElementsAre("preferences.json", "oska.lock"));
 }
 
-TEST(FolderLock, ThatCannotBeMadeIsLoggedAndLetsThePlayerPlayOn) {
+// Root may open any file, so the lock files that only another user cannot read are left out.
+TEST(FolderLock, ThatCannotBeTakenStopsTheGameInOneLineThatNamesTheFileAndTheCause) {
   const TempFolder folder;
+  const fs::path lock = folder.path() / "oska.lock";
+  const struct {
+    const char* name;
+    std::function<void()> make;
+    const char* cause;
+  } cases[] = {
+      {"no folder", [&] { fs::remove(lock.parent_path()); }, "No such file or directory"},
+      {"a folder", [&] { fs::create_directory(lock); }, "Is a directory"},
+      {"a link to nowhere", [&] { fs::create_symlink(folder.path() / "gone/lock", lock); },
+       "No such file or directory"},
+  };
+  for (const auto& [name, make, cause] : cases) {
+    fs::remove_all(folder.path());
+    fs::create_directory(folder.path());
+    make();
+    try {
+      const FolderLock taken(folder.path());
+      ADD_FAILURE() << name << ": taken";
+    } catch (const FatalError& error) {
+      EXPECT_EQ(error.what(), "Can't lock " + lock.string() + ": " + cause) << name;
+    }
+  }
+}
+
+// As when the player clears the folder while the game is open.
+class FolderLockOfAFolderThatWentAway : public testing::Test {
+ protected:
+  FolderLockOfAFolderThatWentAway() {
+    fs::create_directories(folder);
+    lock.emplace(folder);
+    fs::remove_all(home.path() / "share");
+  }
+
+  TempFolder home;
+  fs::path folder = home.path() / "share/oska";
+  std::optional<FolderLock> lock;
   LoggedLines log;
-  EXPECT_NO_THROW(const FolderLock lock(folder.path() / "gone"));
-  EXPECT_THAT(log.Take(), ElementsAre(HasSubstr("Can't lock " + folder.path().string())));
+};
+
+TEST_F(FolderLockOfAFolderThatWentAway, MakesItAgainForTheOwnerAloneAndLocksItBeforeAWrite) {
+  ASSERT_TRUE(lock->Keep());
+  for (const fs::path& made : {folder.parent_path(), folder}) {
+    EXPECT_EQ(fs::status(made).permissions(), fs::perms::owner_all) << made;
+  }
+  EXPECT_THROW(const FolderLock second(folder), FatalError);
+  ASSERT_TRUE(WriteFileAtomically(folder / "preferences.json", "{}"));
+  EXPECT_EQ(ReadFile(folder / "preferences.json"), "{}");
+  EXPECT_TRUE(lock->Keep());
+  EXPECT_THAT(log.Take(), ElementsAre("Made " + folder.string() + " again, and locked it"));
+}
+
+TEST_F(FolderLockOfAFolderThatWentAway, LeavesTheNewFolderToTheCopyThatHoldsIt) {
+  fs::create_directories(folder);
+  std::optional<FolderLock> second(std::in_place, folder);
+  WriteFileAtomically(folder / "preferences.json.1-1.tmp", "being written");
+  EXPECT_FALSE(lock->Keep());
+  EXPECT_THAT(log.Take(),
+              ElementsAre("Nothing is saved: Another copy of the game is already using " +
+                          folder.string()));
+  EXPECT_EQ(ReadFile(folder / "preferences.json.1-1.tmp"), "being written");
+
+  second.reset();
+  EXPECT_TRUE(lock->Keep());
 }
 
 }  // namespace

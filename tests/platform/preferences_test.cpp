@@ -98,6 +98,17 @@ TEST_F(PreferencesTest, LogsTheFirstFewBadValuesReadablyAndThenHowManyMoreThereW
             "… and 199997 more damaged preferences in " + path.string() + "; their defaults apply");
 }
 
+TEST_F(PreferencesTest, WritesNothingWhileTheFolderIsNotTheGames) {
+  bool mayWrite = false;
+  Preferences preferences(path, [&mayWrite] { return mayWrite; });
+  preferences.SetInt("Music", 3);
+  preferences.Save();
+  EXPECT_TRUE(IsAbsent(path));
+  mayWrite = true;
+  preferences.Save();
+  EXPECT_EQ(Preferences(path).GetInt("Music"), 3);
+}
+
 TEST_F(PreferencesTest, FileThatIsNotOneObjectIsSetAsideBeforeTheNextSave) {
   const std::string damaged_files[] = {
       "",

@@ -1,5 +1,11 @@
 #include "platform/sdl/window_backend.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <optional>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -23,11 +29,32 @@ constexpr float kLongestFrameSeconds = 0.1f;
 constexpr std::chrono::seconds kStillnessBeforeDozing{3};
 constexpr int kDozeMilliseconds = 50;
 
-// Makes the folder if it is missing.
+// An empty or relative path counts as unset, by the rule of the standard that defines it.
+void IgnoreInvalidDataHome() {
+  const char* home = std::getenv("XDG_DATA_HOME");
+  if (home != nullptr && home[0] != '/') unsetenv("XDG_DATA_HOME");
+}
+
+// What a folder at the path lacks to hold the game's files, or nothing.
+std::optional<std::string> Unusable(const std::filesystem::path& folder) {
+  struct stat status {};
+  if (stat(folder.c_str(), &status) != 0 || access(folder.c_str(), W_OK | X_OK) != 0) {
+    return std::error_code(errno, std::generic_category()).message();
+  }
+  if (!S_ISDIR(status.st_mode)) return "Not a directory";
+  return std::nullopt;
+}
+
+// Makes the folder if it is missing. A game that could save nothing must not begin.
 std::filesystem::path FindDataFolder() {
-  const SdlPtr<char> folder(SDL_GetPrefPath("", "oska"));
-  if (!folder) throw FatalError(fmt::format("No folder to save in: {}", SDL_GetError()));
-  return folder.get();
+  IgnoreInvalidDataHome();
+  const SdlPtr<char> found(SDL_GetPrefPath("", "oska"));
+  if (!found) throw FatalError(fmt::format("No folder to save in: {}", SDL_GetError()));
+  const std::filesystem::path folder = found.get();
+  if (const auto lack = Unusable(folder)) {
+    throw FatalError(fmt::format("No folder to save in: {}: {}", folder.string(), *lack));
+  }
+  return folder;
 }
 
 }  // namespace
@@ -60,13 +87,6 @@ void WindowBackend::DozeIfStill() {
   if (!isDozing_) return;
   if (!wasDozing) ReturnFreedMemory();
   SDL_WaitEventTimeout(nullptr, kDozeMilliseconds);
-}
-
-// Made again if it has gone, as at start; if it can't be, the write that follows logs why.
-std::filesystem::path WindowBackend::DataFolder() const {
-  std::error_code error;
-  std::filesystem::create_directories(dataFolder_, error);
-  return dataFolder_;
 }
 
 std::vector<InputEvent> WindowBackend::PollEvents() {

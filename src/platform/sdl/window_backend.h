@@ -19,8 +19,8 @@ class Window;
 
 class WindowBackend final : public Backend {
  public:
-  // Throws FatalError when there is no display, no icon, no data folder, or another copy of the
-  // game on that folder.
+  // Throws FatalError when there is no display, no icon, no data folder that can hold the game's
+  // files, no lock on it, or another copy of the game on that folder.
   WindowBackend(const std::string& title, const std::filesystem::path& iconFile);
   ~WindowBackend() override;
 
@@ -28,7 +28,9 @@ class WindowBackend final : public Backend {
   // that a stall would make the game leap.
   float WaitForNextFrame();
 
-  std::filesystem::path DataFolder() const override;
+  std::filesystem::path DataFolder() const override { return dataFolder_; }
+  // Makes the folder again, and locks it, if it went away during play.
+  bool KeepDataFolder() override { return folderLock_.Keep(); }
   std::vector<InputEvent> PollEvents() override;
   void Present(const DrawList& frame, Typesetter& typesetter) override;
   void ReleaseSceneAssets() override;

@@ -11,7 +11,8 @@ namespace oska {
 
 using nlohmann::json;
 
-Achievements::Achievements(std::filesystem::path path) : path_(std::move(path)) {
+Achievements::Achievements(std::filesystem::path path, WriteCheck mayWrite)
+    : path_(std::move(path)), mayWrite_(std::move(mayWrite)) {
   if (IsAbsent(path_)) return;
   const json ids = ParseShallow(ReadFile(path_).value_or(""));
   if (!ids.is_array()) {
@@ -31,7 +32,9 @@ Achievements::Achievements(std::filesystem::path path) : path_(std::move(path)) 
 
 void Achievements::Unlock(std::string_view id) {
   const bool is_new = unlocked_.emplace(id).second;
-  if (is_new || !is_saved_) is_saved_ = WriteFileAtomically(path_, json(unlocked_).dump(2) + '\n');
+  if (!is_new && is_saved_) return;
+  is_saved_ =
+      (!mayWrite_ || mayWrite_()) && WriteFileAtomically(path_, json(unlocked_).dump(2) + '\n');
 }
 
 bool Achievements::IsUnlocked(std::string_view id) const { return unlocked_.contains(id); }

@@ -8,13 +8,15 @@
 #include <string>
 #include <string_view>
 
+#include "platform/storage/files.h"
+
 namespace oska {
 
 class Achievements {
  public:
   // Reads the file if there is one. An identifier that is not a string is logged and skipped; a
   // file that is not an array is logged and set aside, and nothing is unlocked.
-  explicit Achievements(std::filesystem::path path);
+  explicit Achievements(std::filesystem::path path, WriteCheck mayWrite = {});
 
   // Stores the file at once. Unlocking again changes nothing, but retries a write that failed.
   void Unlock(std::string_view id);
@@ -22,6 +24,7 @@ class Achievements {
 
  private:
   std::filesystem::path path_;
+  WriteCheck mayWrite_;
   std::set<std::string, std::less<>> unlocked_;
   bool is_saved_ = true;
 };

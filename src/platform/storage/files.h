@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,10 @@ bool IsAbsent(const std::filesystem::path& path);
 
 // The file's bytes; nothing if it is missing, unreadable, not a regular file, or over 64 MiB.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
+
+// Asked before a file of the data folder is written: false, and logged, while the folder is not
+// the game's to write in. None lets every write go ahead.
+using WriteCheck = std::function<bool()>;
 
 // Creates or replaces the file so that, whenever the process or the power dies, it is either the
 // old one or the new one. On failure the old one stays, the cause is logged, and this is false.

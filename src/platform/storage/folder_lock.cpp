@@ -2,10 +2,12 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <system_error>
+#include <utility>
 
 #include "platform/base/fatal_error.h"
 #include "platform/base/log.h"
@@ -14,21 +16,22 @@
 namespace oska {
 namespace {
 
+namespace fs = std::filesystem;
+
 std::string Cause(int number) { return std::error_code(number, std::generic_category()).message(); }
 
 // Never removed: a copy that removed it could leave the next two copies with different files.
 constexpr const char* kLockFile = "oska.lock";
 constexpr mode_t kFileMode = 0666;
+constexpr mode_t kFolderMode = 0700;  // as the folder is made at start
 
-}  // namespace
-
-FolderLock::FolderLock(const std::filesystem::path& folder) {
-  const std::filesystem::path file = folder / kLockFile;
+// The descriptor that holds the lock on the folder.
+int Lock(const fs::path& folder) {
+  const fs::path file = folder / kLockFile;
   // Read-only is enough to lock, and works also for a lock file that the player made read-only.
   const int descriptor = open(file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, kFileMode);
   if (descriptor < 0) {
-    Log("Can't lock {}: {}", file.string(), Cause(errno));
-    return;
+    throw FatalError(fmt::format("Can't lock {}: {}", file.string(), Cause(errno)));
   }
   if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
     const int cause = errno;
@@ -37,15 +40,49 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
       throw FatalError(
           fmt::format("Another copy of the game is already using {}", folder.string()));
     }
-    Log("Can't lock {}: {}", file.string(), Cause(cause));
-    return;
+    throw FatalError(fmt::format("Can't lock {}: {}", file.string(), Cause(cause)));
   }
-  descriptor_ = descriptor;
-  RemoveLeftoverTemporaries(folder);
+  return descriptor;
 }
 
-FolderLock::~FolderLock() {
-  if (descriptor_ >= 0) close(descriptor_);
+// Makes the folder and whichever of its parents are missing, each for the owner alone. What fails
+// is left for the lock to tell.
+void MakeFolder(const fs::path& folder) {
+  fs::path path;
+  for (const fs::path& part : folder) {
+    path /= part;
+    mkdir(path.c_str(), kFolderMode);
+  }
+}
+
+}  // namespace
+
+FolderLock::FolderLock(const fs::path& folder) : folder_(folder), descriptor_(Lock(folder)) {
+  RemoveLeftoverTemporaries(folder_);
+}
+
+FolderLock::~FolderLock() { close(descriptor_); }
+
+bool FolderLock::Keep() {
+  if (IsHeld()) return true;
+  try {
+    MakeFolder(folder_);
+    const int descriptor = Lock(folder_);
+    close(std::exchange(descriptor_, descriptor));
+    RemoveLeftoverTemporaries(folder_);
+    Log("Made {} again, and locked it", folder_.string());
+    return true;
+  } catch (const FatalError& error) {
+    Log("Nothing is saved: {}", error.what());
+    return false;
+  }
+}
+
+bool FolderLock::IsHeld() const {
+  struct stat held {};
+  struct stat there {};
+  return fstat(descriptor_, &held) == 0 && stat((folder_ / kLockFile).c_str(), &there) == 0 &&
+         held.st_dev == there.st_dev && held.st_ino == there.st_ino;
 }
 
 }  // namespace oska

@@ -8,15 +8,23 @@ namespace oska {
 
 class FolderLock {
  public:
-  // Throws FatalError if another process holds the folder. Once it is held, what killed writers
-  // left there is cleared. A lock that cannot be made at all, as in a read-only folder, is logged,
-  // and the game plays on without it.
+  // Throws FatalError, naming the lock file and the cause, unless the lock is taken: if another
+  // process holds the folder, or the lock cannot be made or opened. The game never plays unguarded.
+  // Once it is held, what killed writers left there is cleared.
   explicit FolderLock(const std::filesystem::path& folder);
   ~FolderLock();
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;
 
+  // Asked before each write in the folder. True while the lock file there is the one held. A folder
+  // that went away is made again, for its owner alone, and locked before anything is written there;
+  // if that fails, or another copy holds the folder now at the path, this is false and logged.
+  bool Keep();
+
  private:
+  bool IsHeld() const;
+
+  std::filesystem::path folder_;
   int descriptor_ = -1;
 };
 

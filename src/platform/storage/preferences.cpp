@@ -29,7 +29,8 @@ std::optional<Preferences::Values::mapped_type> NumberIn(const json& value) {
 }  // namespace
 
 // One bad value costs only itself; a file that is not an object at all is kept for the player.
-Preferences::Preferences(std::filesystem::path path) : path_(std::move(path)) {
+Preferences::Preferences(std::filesystem::path path, WriteCheck mayWrite)
+    : path_(std::move(path)), mayWrite_(std::move(mayWrite)) {
   if (IsAbsent(path_)) return;
   const json object = ParseShallow(ReadFile(path_).value_or(""));
   if (!object.is_object()) {
@@ -61,7 +62,7 @@ void Preferences::SetFloat(std::string_view key, float value) { values_[std::str
 void Preferences::DeleteAll() { values_.clear(); }
 
 void Preferences::Save() {
-  if (values_ == saved_) return;
+  if (values_ == saved_ || (mayWrite_ && !mayWrite_())) return;
   json object = json::object();
   for (const auto& [key, value] : values_) {
     object[key] = std::visit([](auto number) { return json(number); }, value);

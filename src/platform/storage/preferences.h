@@ -8,6 +8,8 @@
 #include <string_view>
 #include <variant>
 
+#include "platform/storage/files.h"
+
 namespace oska {
 
 class Preferences {
@@ -16,7 +18,7 @@ class Preferences {
 
   // Reads the file if there is one. A value that is not a number that fits is logged and skipped;
   // a file that is not one object is logged and set aside, and the store starts empty.
-  explicit Preferences(std::filesystem::path path);
+  explicit Preferences(std::filesystem::path path, WriteCheck mayWrite = {});
 
   // The fallback stands in for a key that is absent or holds a float.
   int GetInt(std::string_view key, int fallback = 0) const;
@@ -29,6 +31,7 @@ class Preferences {
 
  private:
   std::filesystem::path path_;
+  WriteCheck mayWrite_;
   Values values_;
   Values saved_;  // what the file holds
 };

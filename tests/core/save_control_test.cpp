@@ -43,6 +43,18 @@ TEST_F(SavedProgress, FromAnotherSerializerOpensTheRightEpisode) {
   }
 }
 
+TEST_F(SavedProgress, IsNotWrittenWhileTheDataFolderIsAnotherCopys) {
+  const std::string bytes = Sample("defaults.dat");
+  Player player(With(bytes));
+  player.WaitForScene("Logo");
+  player.backend().SetDataFolderKept(false);
+  SaveControl::me->SetVars("ITEM_12", 1);
+  EXPECT_EQ(ReadFile(file_), bytes);
+  player.backend().SetDataFolderKept(true);
+  SaveControl::me->SetVars("ITEM_12", 1);
+  EXPECT_THAT(ProgressOnDisk(), Contains(testing::Pair("ITEM_12", 1)));
+}
+
 TEST_F(SavedProgress, KeepsItsExtraKeysAndNeverGainsAMissingOne) {
   const std::string bytes = Sample("no-item-15-and-an-extra-key.dat");
   Player player(With(bytes));

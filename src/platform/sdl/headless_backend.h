@@ -40,6 +40,8 @@ class HeadlessBackend final : public Backend {
   void ClearSounds() { sounds_.clear(); }
   const std::vector<std::string>& OpenedUrls() const { return openedUrls_; }
   PixelSize WindowSize() const { return windowSize_; }
+  // As the window answers while another copy of the game holds the folder now at its path.
+  void SetDataFolderKept(bool kept) { isDataFolderKept_ = kept; }
 
   // Of the last frame that was drawn: the canvas, without a letterbox. Before the first, SavePng
   // throws FatalError and every pixel is black.
@@ -49,6 +51,7 @@ class HeadlessBackend final : public Backend {
   int FramesDrawn() const { return framesDrawn_; }
 
   std::filesystem::path DataFolder() const override { return dataFolder_; }
+  bool KeepDataFolder() override { return isDataFolderKept_; }
   std::vector<InputEvent> PollEvents() override;
   void Present(const DrawList& frame, Typesetter& typesetter) override;
   void ReleaseSceneAssets() override;
@@ -68,6 +71,7 @@ class HeadlessBackend final : public Backend {
   std::vector<std::string> openedUrls_;
   PixelSize windowSize_;
   bool isFullScreen_ = false;
+  bool isDataFolderKept_ = true;
   SilentOutput output_;
   Viewport viewport_;
   SoftwareDevice device_;

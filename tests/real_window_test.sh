@@ -68,7 +68,8 @@ a file|echo mine >oska|No folder to save in: $odd/: Not a directory
 a link to a file|echo mine >mine && ln -s mine oska|No folder to save in: $odd/: Not a directory
 a link to nowhere|ln -s nowhere oska|No folder to save in: $odd/: No such file or directory
 a lock that is a folder|mkdir -p oska/oska.lock|Can't lock $odd/oska.lock: Is a directory
-a lock that links to nowhere|mkdir oska && ln -s ../gone/lock oska/oska.lock|Can't lock $odd/oska.lock: No such file or directory
+a lock that links to nowhere|mkdir oska && ln -s ../gone/lock oska/oska.lock|Can't lock $odd/oska.lock: It is a link
+a lock that links out of it|mkdir oska && ln -s ../made oska/oska.lock|Can't lock $odd/oska.lock: It is a link
 CASES
 
 echo "With an empty or relative XDG_DATA_HOME"

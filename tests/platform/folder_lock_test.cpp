@@ -63,7 +63,9 @@ TEST(FolderLock, ThatCannotBeTakenStopsTheGameInOneLineThatNamesTheFileAndTheCau
       {"no folder", [&] { fs::remove(lock.parent_path()); }, "No such file or directory"},
       {"a folder", [&] { fs::create_directory(lock); }, "Is a directory"},
       {"a link to nowhere", [&] { fs::create_symlink(folder.path() / "gone/lock", lock); },
-       "No such file or directory"},
+       "It is a link"},
+      {"a link to a file that could be made", [&] { fs::create_symlink("made", lock); },
+       "It is a link"},
   };
   for (const auto& [name, make, cause] : cases) {
     fs::remove_all(folder.path());

@@ -28,10 +28,12 @@ constexpr mode_t kFolderMode = 0700;  // as the folder is made at start
 // The descriptor that holds the lock on the folder.
 int Lock(const fs::path& folder) {
   const fs::path file = folder / kLockFile;
-  // Read-only is enough to lock, and works also for a lock file that the player made read-only.
-  const int descriptor = open(file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, kFileMode);
+  // Read-only is enough to lock, and works also for a lock file that the player made read-only. A
+  // link is not followed: its target could lie outside the folder, and would be made there.
+  const int descriptor = open(file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, kFileMode);
   if (descriptor < 0) {
-    throw FatalError(fmt::format("Can't lock {}: {}", file.string(), Cause(errno)));
+    const std::string cause = errno == ELOOP ? "It is a link" : Cause(errno);
+    throw FatalError(fmt::format("Can't lock {}: {}", file.string(), cause));
   }
   if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
     const int cause = errno;

@@ -2,9 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "core/save_control.h"
+#include "core/settings.h"
+#include "desk/grille_comp.h"
+#include "desk/otp_comp.h"
 #include "desk/receipt_comp.h"
 #include "desk/ruler_control.h"
 #include "messenger/panels.h"
+#include "platform/input/pointer_router.h"
 #include "support/stopwatch.h"
 
 namespace oska {
@@ -153,6 +157,77 @@ TEST(FirstMeetings, TheLampLessonDoesNotStartOnTheCheckThatSolves) {
   player.Tap(fmt::format("Plug {}", wrong.second));
   EXPECT_THAT(ReadPanels(player), IsEmpty());
   EXPECT_TRUE(Desk().IsSolved);
+}
+
+// The lids' places and the tools that are out.
+using DeskState = std::array<bool, 6>;
+DeskState LidsAndTools() {
+  const LidComp& lids = *LidComp::me;
+  return {lids.Lid_Top_IsOn,          lids.Lid_Bottom_IsOn, RulerControl::me->rulerIsOn,
+          ReceiptComp::me->paperIsOn, OTPComp::me->padIsOn, GrilleComp::me->grilleIsOn};
+}
+
+// No control under the mark, nor a finger's width beside it.
+void ExpectNoControlAround(Player& player, Vec2 mark, std::string_view what) {
+  for (const Vec2 offset : {Vec2{}, {-8, 0}, {8, 0}, {0, -10}, {0, 10}}) {
+    const Node* hit = HitTest(player.engine().stage().root(), mark + offset);
+    while (hit && !hit->Get<PressHandler>()) hit = hit->parent();
+    EXPECT_EQ(hit, nullptr) << what << ": " << hit->name() << " at " << offset.x << ", "
+                            << offset.y;
+  }
+}
+
+// A player who taps on the mark to go on taps there once or twice more when the talk is over.
+TEST(GoOnMark, LiesWhereNoControlIsWithEitherLidUpOrDownAndAnyToolOut) {
+  for (int language = 0; language < std::ssize(kLanguages); ++language) {
+    Player player(AtEpisode(9, language));
+    Settle(player);
+    GoToPage(player, EpisodeAt(9).LandingPage());
+    EXPECT_TRUE(player.CanReach("Receipt"));
+    const Vec2 mark = player.PlaceOf("DialogueCue");
+    EXPECT_TRUE(kCanvas.Grown(-8).Contains(mark));
+    for (const bool isBottomOpen : {false, true}) {
+      SCOPED_TRACE(
+          fmt::format("language {}, bottom lid {}", language, isBottomOpen ? "up" : "down"));
+      (isBottomOpen ? OpenLid : CloseLid)(player, LidSide::Bottom);
+      CloseLid(player, LidSide::Top);
+      ExpectNoControlAround(player, mark, "top lid down");
+      OpenLid(player, LidSide::Top);
+      ExpectNoControlAround(player, mark, "top lid up");
+      for (const char* tool : {"TOOL_RULER", "TOOL_MEMO", "TOOL_PAD", "TOOL_GRILLE"}) {
+        OpenTool(player, tool);
+        ExpectNoControlAround(player, mark, tool);
+      }
+    }
+  }
+}
+
+TEST(GoOnMark, TappedOnceMoreWhenTheLampLessonEndsLeavesTheLidsAndToolsAsTheyWere) {
+  for (const char* tool : {"", "TOOL_RULER", "TOOL_MEMO"}) {
+    SCOPED_TRACE(tool);
+    Player player(AtEpisode(2));
+    Settle(player);
+    if (*tool) OpenTool(player, tool);
+    Connect(player, TruePairs(2)[0]);
+    const Vec2 mark = player.PlaceOf("DialogueCue");
+    const Node& shown = player.Find("DialogueCue/arrow_right");
+    int taps = 0;
+    player.WaitUntil(
+        "the lamp lesson to end",
+        [&] {
+          if (!IsWaitingForTap() || Visibility(shown) < 1) return IsFree();
+          player.TapAt(mark);
+          return ++taps, false;
+        },
+        600);
+    EXPECT_GE(taps, 3) << "the lesson's lines and panel";
+    const DeskState before = LidsAndTools();
+    for (int tap = 0; tap < 3; ++tap) {
+      player.TapAt(mark);
+      player.Wait(0.3f);
+    }
+    EXPECT_EQ(LidsAndTools(), before);
+  }
 }
 
 TEST(CipherHelp, ScrollsClosesOnlyByItsButtonAndOpensAtTheTopAgain) {

@@ -16,7 +16,8 @@ class SubtitleComp;
 // The services that outlive scenes.
 void AddCoreServices(Node& root);
 CursorControl& AddCursor(Node& root);
-void AddDialogueCue(Node& root);
+// By default in the screen's lower right corner.
+void AddDialogueCue(Node& root, Vec2 at = {226, -121});
 
 // The rock at night, with its beam; `light` is 1 for the title, and less behind other things.
 void AddSeascape(Node& parent, float light);

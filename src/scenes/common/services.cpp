@@ -22,8 +22,8 @@ void AddCoreServices(Node& root) {
 
 CursorControl& AddCursor(Node& root) { return root.AddChild("Cursor").Add<CursorControl>(); }
 
-void AddDialogueCue(Node& root) {
-  AddPicture(root, "ui/arrow_right", {226, -121}).node().Add<DialogueCue>();
+void AddDialogueCue(Node& root, Vec2 at) {
+  AddPicture(root.AddChild("DialogueCue", at), "ui/arrow_right").node().Add<DialogueCue>();
 }
 
 }  // namespace oska

@@ -21,6 +21,9 @@ inline constexpr Rect kMenuButton = Rect::Around({-222, 122}, {30, 24});
 inline constexpr Rect kTopHandle = Rect::Around({0, 122}, {72, 24});
 inline constexpr Rect kReceipt = Rect::Around({200, 80}, {34, 52});
 inline constexpr Vec2 kSubtitleFoot{29, -125};
+// On the board's right frame, beside the chat. Neither lid, up or down, nor any tool puts a control
+// there, so a tap too many to go on changes nothing; and no lesson's panel lies over it.
+inline constexpr Vec2 kDialogueCue{226, 38};
 
 inline constexpr Rect kMemo = Rect::Around({110, 22}, {170, 150});
 inline constexpr Vec2 kMemoHelpButton{-71, 63};  // on the memo

@@ -31,7 +31,7 @@ void AddTouchFeedback(Node& root) {
   CursorControl& cursor = AddCursor(root);
   cursor.IndicatorText = &AddText(cursor.node(), "", {0, 20}, {30, 16}, {{Font::Bold, 12}});
   root.Add<MobileIndicatorComp>().X_Mark = &AddPicture(root, "desk/x_mark");
-  AddDialogueCue(root);
+  AddDialogueCue(root, kDialogueCue);
 }
 
 }  // namespace

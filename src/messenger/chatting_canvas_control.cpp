@@ -47,15 +47,30 @@ ChatDetailListComp& ChattingCanvasControl::NewBubble() {
   return *madeList.back();
 }
 
+void ChattingCanvasControl::DropOldest() {
+  madeList.front()->node().Destroy();
+  madeList.pop_front();
+}
+
 void ChattingCanvasControl::SetAlphaMadeList() {
-  while (madeList.size() > kOverlayBubbles) {
-    madeList.front()->node().Destroy();
-    madeList.pop_front();
-  }
+  while (madeList.size() > kOverlayBubbles) DropOldest();
   std::size_t age = madeList.size();
   for (ChatDetailListComp* bubble : madeList) {
     bubble->ChageAlpha(1 - static_cast<float>(--age) / kOverlayBubbles);
   }
+}
+
+// At the desk no bubble is cut by the window's edge: the oldest make way for a tall new one.
+void ChattingCanvasControl::ScrollDownToBottom() {
+  SR->ScrollToBottom();
+  if (!InScene(GameController::EPISODE)) return;
+  const auto overflows = [this] { return SR->content().size.Get().y > SR->node().size.Get().y; };
+  if (!overflows()) return;
+  while (madeList.size() > 1 && overflows()) {
+    DropOldest();
+    SR->ScrollToBottom();
+  }
+  SetAlphaMadeList();
 }
 
 void ChattingCanvasControl::ResetAllPrefabs() {

@@ -45,7 +45,7 @@ class ChattingCanvasControl : public Component,
   // For the bubble in progress.
   void Listen();
   void EndLine();
-  void ScrollDownToBottom() const { SR->ScrollToBottom(); }
+  void ScrollDownToBottom();
   void PlayTextSound(ChatSpeaker n);
   void PlayTextPopUp(int i);
   void StopSFX() { ChatBoxAudioSource.Silence(); }
@@ -63,6 +63,7 @@ class ChattingCanvasControl : public Component,
   void ShowHeartBeatBox(bool isAlive) { NewBubble().HeartBeatDetail(isAlive); }
   void HeartSoundPlay(int i);
   ChatDetailListComp& NewBubble();
+  void DropOldest();
   void SetAlphaMadeList();
   void ResetAllPrefabs();
   Routine OnOffChattingCG(bool onOff, float t);

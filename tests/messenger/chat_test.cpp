@@ -6,7 +6,9 @@
 
 #include "assets/shipped.h"
 #include "core/game_controller.h"
+#include "core/settings.h"
 #include "messenger/chatting_canvas_control.h"
+#include "scenes/common/parts.h"
 #include "support/moves.h"
 #include "support/stopwatch.h"
 #include "support/whole_game.h"
@@ -200,6 +202,35 @@ TEST(ChatOverlay, WaitsForEachTapAndKeepsTheNewestFourLinesFadingWithAge) {
   EXPECT_THAT(alphas, ElementsAre(0.25f, 0.5f, 0.75f, 1));
   EXPECT_EQ(Chat().madeList.front()->ChatText->text(), Translate("CONV_31"));
   EXPECT_EQ(Chat().SR->content().children().size(), 4);
+}
+
+// Wherever a bubble comes, and in every language: whole in the window, and at the desk under the
+// edge of the board's frame, which would seem to cut a name that lay across it.
+TEST(ChatOverlay, ShowsEveryBubbleWholeAndInsideTheBoardsFrame) {
+  for (int language = 0; language < std::ssize(kLanguages); ++language) {
+    SCOPED_TRACE(kLanguages[language]);
+    Player player;
+    int looks = 0;
+    std::string cut;
+    player.onFrame = [&] {
+      const ChattingCanvasControl* chat = ChattingCanvasControl::me;
+      if (!InScene(GameController::EPISODE) || !chat || Visibility(chat->node()) == 0) return;
+      const Rect window = chat->SR->node().CanvasRect();
+      const bool isAtDesk = chat->node().y() == 0;  // and not carried up to the album
+      for (const ChatDetailListComp* bubble : chat->madeList) {
+        const Rect row = bubble->node().CanvasRect();
+        ++looks;
+        const bool isWhole = window.Contains(row.min) && window.Contains(row.max) &&
+                             kCanvas.Contains(row.min) && kCanvas.Contains(row.max);
+        if (cut.empty() && !(isWhole && (!isAtDesk || row.max.y <= kBoardWell.max.y))) {
+          cut = fmt::format("{} at {} to {}", bubble->ChatText->text(), row.min.y, row.max.y);
+        }
+      }
+    };
+    PlayWholeGame(player, language);
+    EXPECT_EQ(cut, "");
+    EXPECT_GT(looks, 1000);
+  }
 }
 
 TEST(ChatOverlay, GoesUpToTheAlbumForTheFirstPictureAndComesBack) {

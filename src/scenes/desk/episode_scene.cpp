@@ -45,7 +45,8 @@ void BuildEpisodeScene(Node& root) {
   AddNarration(root);
   AddTutorial(root);
   Node& chatWorld = root.AddChild("ChatWorld");
-  AddMessenger(chatWorld, Rect::Around({}, {320, 250}));
+  // Its top is inside the board's frame: a name over the frame's edge would look cut by it.
+  AddMessenger(chatWorld, {{-160, -125}, {160, kBoardWell.max.y - 3}});
   root.AddChild("Camera").Add<CameraComp>().WorldLayers = {&world, &chatWorld};
   AddTouchFeedback(root);
 

@@ -33,6 +33,7 @@ void AlbumComp::Start() {
 
 void AlbumComp::Update() {
   if (PollRelease()) isNextButtonClicked = true;
+  NumbersCG->alpha.Set(1 - BigPictureCG->alpha.Get());
 }
 
 void AlbumComp::StartSlots() {
@@ -46,7 +47,7 @@ void AlbumComp::StartSlots() {
         episode == MainSceneControl::PROLOGUE || (n == kLastPicture && !isFinished);
     ButtonCGs[n]->Hide();
     Highlights[n]->Fade(0);
-    ButtonTexts[n]->Fade(isUnheardOf ? 0 : 0.1f);
+    ButtonTexts[n]->Fade(isUnheardOf ? 0 : kEmptyNumberAlpha);
   }
   for (int n = 1; n < episode; ++n) ShowSlot(n);
   if (!isFinished) return;

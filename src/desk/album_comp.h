@@ -36,6 +36,7 @@ class AlbumComp : public Component,
   BySlot<Group> ButtonCGs{};
   BySlot<Image> Highlights{};
   BySlot<Label> ButtonTexts{};
+  Group* NumbersCG = nullptr;  // of the labels
   Image* DownArrowImage = nullptr;
   Group* TwoPartCG = nullptr;  // the loose pieces 12 and 13; siblings of the slots
   Group* ThreePartCG = nullptr;
@@ -83,6 +84,8 @@ class AlbumComp : public Component,
 
  private:
   enum Impact : std::uint8_t { kCardImpact, kRevealImpact, kLineImpact };
+  // The number of an empty slot is dimmer than a full one's, and still easily read.
+  static constexpr float kEmptyNumberAlpha = 0.7f;
 
   void StartSlots();
   void ShowSlot(int n) const;

@@ -50,7 +50,7 @@ Routine AlbumComp::RewardAniPrologueIE() {
   FadeLabels(1, 0);
   ImpactSoundPlay(kCardImpact);
   co_await Seconds(2);
-  FadeLabels(0.1f, 2);
+  FadeLabels(kEmptyNumberAlpha, 2);
   co_await Seconds(2);
   co_await TutorialComp::me->ShowTutorial5();
   SaveControl::me->SetVars("CHAPTER_OPEN", 0);

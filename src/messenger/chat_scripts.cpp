@@ -53,10 +53,15 @@ Routine ChattingCanvasControl::TutorialChat(std::span<const ChatLine> lines) {
   co_await CloseOverlay();
 }
 
-// The panel belongs to the desk, and has to be carried up to the album.
+// The panel belongs to the desk, and has to be carried up to the album, where it keeps to the room
+// that the slots' numbers leave.
 Routine ChattingCanvasControl::AlbumChat(std::span<const ChatLine> lines) {
+  const Node& list = SR->node();
+  const Rect atDesk = Rect::Around(list.position.Get(), list.size.Get());
   node().SetY(originalChatPos.y + kAlbumCanvasHeight);
+  SetWindow(AlbumWindow);
   co_await TutorialChat(lines);
+  SetWindow(atDesk);
   node().SetY(originalChatPos.y);
 }
 

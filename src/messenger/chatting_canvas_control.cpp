@@ -73,6 +73,12 @@ void ChattingCanvasControl::ScrollDownToBottom() {
   SetAlphaMadeList();
 }
 
+void ChattingCanvasControl::SetWindow(Rect window) const {
+  SR->node().position.Set(window.Centre());
+  SR->node().size.Set(window.Size());
+  SR->ScrollToBottom();
+}
+
 void ChattingCanvasControl::ResetAllPrefabs() {
   for (const ChatDetailListComp* bubble : madeList) bubble->node().Destroy();
   madeList.clear();

@@ -26,6 +26,7 @@ class ChattingCanvasControl : public Component,
   Group& CG = node().Add<Group>();
   ScrollView* SR = nullptr;
   std::function<ChatDetailListComp&(Node& parent)> DetailPrefab;
+  Rect AlbumWindow;  // the list's, for a talk over the album
 
   std::deque<ChatDetailListComp*> madeList;  // oldest first
   bool AniIsOn = false;                      // a line is in progress
@@ -65,6 +66,7 @@ class ChattingCanvasControl : public Component,
   ChatDetailListComp& NewBubble();
   void DropOldest();
   void SetAlphaMadeList();
+  void SetWindow(Rect window) const;
   void ResetAllPrefabs();
   Routine OnOffChattingCG(bool onOff, float t);
 

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "desk/album_comp.h"
+#include "messenger/chatting_canvas_control.h"
 #include "support/desk_checks.h"
 
 namespace oska {
@@ -29,6 +32,42 @@ void EarnCard(Player& player) {
   Settle(player);
   Solve(player);
   GoToReward(player);
+}
+
+float Luminance(Color c) {
+  const auto linear = [](float v) {
+    return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+  };
+  return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+}
+
+// Of a slot's number as drawn: its brightest point against the darkest in its box, as (1 to 21) the
+// contrast of text is measured.
+float Contrast(Player& player, int slot) {
+  const Rect box = Album().ButtonTexts[slot]->node().CanvasRect();
+  float darkest = 1;
+  float brightest = 0;
+  for (float x = box.min.x; x <= box.max.x; x += 0.5f) {
+    for (float y = box.min.y; y <= box.max.y; y += 0.5f) {
+      const float luminance = Luminance(player.backend().PixelAt({x, y}));
+      darkest = std::min(darkest, luminance);
+      brightest = std::max(brightest, luminance);
+    }
+  }
+  return (brightest + 0.05f) / (darkest + 0.05f);
+}
+
+// The nine numbers can be read, and no bubble lies over any of them.
+void ExpectNumbersReadable(Player& player, std::string_view when) {
+  player.engine().Draw();
+  for (int slot = 1; slot <= 9; ++slot) {
+    EXPECT_GE(Contrast(player, slot), 3) << when << ", number " << slot;
+    const Rect box = Album().ButtonTexts[slot]->node().CanvasRect();
+    for (const ChatDetailListComp* bubble : ChattingCanvasControl::me->madeList) {
+      EXPECT_TRUE(bubble->node().CanvasRect().Intersection(box).IsEmpty())
+          << when << ", number " << slot << " under " << bubble->ChatText->text();
+    }
+  }
 }
 
 void ClosePicture(Player& player) {
@@ -139,6 +178,27 @@ TEST(Reward, LeavesADarkAlbumThatCoversNoDeskAndIsLitAgainForBrowsing) {
   Browse(player);
   EXPECT_EQ(Visibility(dark), 0);
   EXPECT_TRUE(player.CanReach("Slot 3"));
+}
+
+// After the prologue they are talked of: there are only nine, and there is a gap between 2 and 3.
+TEST(Album, ItsNumbersCanBeReadWhileTheyAreTalkedOfAndAfter) {
+  for (int language = 0; language < 4; ++language) {
+    SCOPED_TRACE(language);
+    Player player(AtEpisode(MainSceneControl::PROLOGUE, language));
+    Settle(player);
+    TakeClue(player);
+    Solve(player);
+    GoToPage(player, Desk().GetFullPage());
+    player.Tap("TOOL_ALBUM");
+    ReadUntil(player, "the gap to be talked of", [] {
+      const auto& said = ChattingCanvasControl::me->madeList;
+      return IsWaitingForTap() && !said.empty() &&
+             said.back()->ChatText->text() == Translate("TUTO_CHAT_58");
+    });
+    ExpectNumbersReadable(player, "talked of");
+    Settle(player);
+    ExpectNumbersReadable(player, "after");
+  }
 }
 
 }  // namespace

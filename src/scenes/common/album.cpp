@@ -1,5 +1,6 @@
 // The album, from the back: its slots with the loose pieces and the arrow, the black behind the
-// large picture, that picture, the tower's nine pieces, and the black that ends a scene.
+// large picture, the slots' numbers, that picture, the tower's nine pieces, and the black that ends
+// a scene.
 #include <fmt/core.h>
 
 #include "core/adjusters.h"
@@ -36,13 +37,11 @@ constexpr std::array<Mount, kPictureSlotCount> kMounts{{
     {0, false, ""},
 }};
 
+float ColumnX(const Mount& mount) { return Along(-136, 68, mount.column); }
+
 void AddSlot(Node& page, AlbumComp& album, int n) {
   const Mount& mount = kMounts[n];
-  const float x = Along(-136, 68, mount.column);
-  album.ButtonTexts[n] = &AddText(page, mount.label, {x, mount.isTopRow ? 75.0f : -43.0f}, {30, 16},
-                                  {{Font::Serif, 12}, kBrass});
-
-  const Vec2 place{x, mount.isTopRow ? 40.0f : -8.0f};
+  const Vec2 place{ColumnX(mount), mount.isTopRow ? 40.0f : -8.0f};
   const auto open = [&album, n] { album.ClickButton(n); };
   Node& slot = AddButton(page, fmt::format("Slot {}", n), place, kSlotSize, open).node();
   slot.Add<Hover>([&album, n] { album.OnButton(n); }, [&album, n] { album.OffButton(n); });
@@ -80,11 +79,24 @@ void AddPage(Node& parent, AlbumComp& album) {
   arrow.Add<Hover>([&album] { album.OnArrowButton(); }, [&album] { album.OffArrowButton(); });
 }
 
+// Over the dark, which the story talks about them in; the large picture covers them.
+void AddNumbers(Node& parent, AlbumComp& album) {
+  Node& numbers = parent.AddChild("Numbers");
+  album.NumbersCG = &numbers.Add<Group>();
+  for (int n = 0; n < kPictureSlotCount; ++n) {
+    const Mount& mount = kMounts[n];
+    album.ButtonTexts[n] =
+        &AddText(numbers, mount.label, {ColumnX(mount), mount.isTopRow ? 75.0f : -43.0f}, {30, 16},
+                 {{Font::Serif, 12}, kBrass});
+  }
+}
+
 void AddPictureView(Node& parent, AlbumComp& album) {
   album.BackgroundBlack = &AddCurtain(parent, "Dark");
   // The empty album, with its lamp all but out.
   album.BackgroundBlack->sprite = SpriteNamed("prints/album");
   album.BackgroundBlack->color = kWhite.Shaded(0.22f);
+  AddNumbers(parent, album);
   Node& view = parent.AddChild("PictureView");
   album.BigPictureCG = &view.Add<Group>();
   album.BaseImage_original = &AddPicture(view, "prints/backing");

@@ -39,5 +39,7 @@ SubtitleComp& AddSubtitleBar(Node& parent, Vec2 foot);
 FrontTextControl& AddNarration(Node& parent);
 ChattingCanvasControl& AddMessenger(Node& parent, Rect window);
 AlbumComp& AddAlbum(Node& parent, Vec2 at);
+// The room between the album's two rows of slot numbers, for a talk over it.
+inline constexpr Rect kAlbumTalk{{-160, -34}, {160, 66}};
 
 }  // namespace oska

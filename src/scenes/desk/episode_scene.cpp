@@ -4,6 +4,7 @@
 #include "core/mobile_indicator_comp.h"
 #include "desk/camera_comp.h"
 #include "episode/main_scene_control.h"
+#include "messenger/chatting_canvas_control.h"
 #include "scenes/common/parts.h"
 #include "scenes/desk/desk_parts.h"
 #include "scenes/scenes.h"
@@ -46,7 +47,7 @@ void BuildEpisodeScene(Node& root) {
   AddTutorial(root);
   Node& chatWorld = root.AddChild("ChatWorld");
   // Its top is inside the board's frame: a name over the frame's edge would look cut by it.
-  AddMessenger(chatWorld, {{-160, -125}, {160, kBoardWell.max.y - 3}});
+  AddMessenger(chatWorld, {{-160, -125}, {160, kBoardWell.max.y - 3}}).AlbumWindow = kAlbumTalk;
   root.AddChild("Camera").Add<CameraComp>().WorldLayers = {&world, &chatWorld};
   AddTouchFeedback(root);
 

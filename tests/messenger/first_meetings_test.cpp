@@ -203,9 +203,10 @@ TEST(GoOnMark, LiesWhereNoControlIsWithEitherLidUpOrDownAndAnyToolOut) {
 }
 
 TEST(GoOnMark, TappedOnceMoreWhenTheLampLessonEndsLeavesTheLidsAndToolsAsTheyWere) {
-  for (const char* tool : {"", "TOOL_RULER", "TOOL_MEMO"}) {
-    SCOPED_TRACE(tool);
-    Player player(AtEpisode(2));
+  for (const auto& [language, tool] : std::vector<std::pair<int, const char*>>{
+           {0, ""}, {0, "TOOL_RULER"}, {0, "TOOL_MEMO"}, {1, ""}, {2, "TOOL_RULER"}, {3, ""}}) {
+    SCOPED_TRACE(fmt::format("language {}, {}", language, tool));
+    Player player(AtEpisode(2, language));
     Settle(player);
     if (*tool) OpenTool(player, tool);
     Connect(player, TruePairs(2)[0]);
@@ -217,7 +218,8 @@ TEST(GoOnMark, TappedOnceMoreWhenTheLampLessonEndsLeavesTheLidsAndToolsAsTheyWer
         [&] {
           if (!IsWaitingForTap() || Visibility(shown) < 1) return IsFree();
           player.TapAt(mark);
-          return ++taps, false;
+          ++taps;
+          return false;
         },
         600);
     EXPECT_GE(taps, 3) << "the lesson's lines and panel";

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "platform/base/big_endian.h"
 #include "platform/base/fatal_error.h"
@@ -33,20 +35,49 @@ GlyphBitmap CopyBitmap(const FT_GlyphSlotRec& glyph) {
   return bitmap;
 }
 
+// The sum of a table's big-endian words, as though it were padded with zeros to whole words.
+std::uint32_t Checksum(std::string_view table) {
+  std::uint32_t sum = 0;
+  for (std::size_t at = 0; at < table.size(); at += 4) {
+    const std::string_view word = table.substr(at, 4);
+    sum += BigEndian(word) << 8 * (4 - word.size());
+  }
+  return sum;
+}
+
+// A damaged tag must not break the game's one line.
+std::string Printable(std::string_view tag) {
+  std::string printable(tag);
+  std::ranges::replace_if(
+      printable, [](char c) { return c < ' ' || c > '~'; }, '?');
+  return printable;
+}
+
 // FreeType and HarfBuzz read a table only when they first need it, so a font that is cut short
-// would open, and then draw nothing. Each table that its directory lists must be there in full.
-bool HasAllItsTables(std::string_view bytes) {
+// or damaged would open, and then draw nothing, or the wrong letters. Each table that its directory
+// lists must be there in full, and match the checksum that the directory gives it.
+std::optional<std::string> FaultOfTables(std::string_view bytes) {
   constexpr std::size_t kHeader = 12;
-  constexpr std::size_t kEntry = 16;  // a tag, a checksum, an offset and a length
-  if (bytes.size() < kHeader) return false;
+  constexpr std::size_t kEntry = 16;             // a tag, a checksum, an offset and a length
+  constexpr std::size_t kWholeFileChecksum = 8;  // in 'head', and left out of its own checksum
+  if (bytes.size() < kHeader) return "it ends too soon";
   const std::size_t count = BigEndian(bytes.substr(4), 2);
-  if (count == 0 || bytes.size() < kHeader + count * kEntry) return false;
+  if (count == 0 || bytes.size() < kHeader + count * kEntry) return "it ends too soon";
   for (std::size_t entry = kHeader; entry < kHeader + count * kEntry; entry += kEntry) {
     const std::size_t offset = BigEndian(bytes.substr(entry + 8));
     const std::size_t length = BigEndian(bytes.substr(entry + 12));
-    if (offset > bytes.size() || length > bytes.size() - offset) return false;
+    if (offset > bytes.size() || length > bytes.size() - offset) return "it ends too soon";
+    const std::string tag = Printable(bytes.substr(entry, 4));
+    const std::string_view table = bytes.substr(offset, length);
+    std::uint32_t sum = Checksum(table);
+    if (tag == "head" && length >= kWholeFileChecksum + 4) {
+      sum -= BigEndian(table.substr(kWholeFileChecksum));
+    }
+    if (sum != BigEndian(bytes.substr(entry + 4))) {
+      return fmt::format("its table '{}' is damaged", tag);
+    }
   }
-  return true;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -59,7 +90,7 @@ FontFace::FontFace(FT_Library library, const std::filesystem::path& file, std::u
   unsigned length = 0;
   const char* data = hb_blob_get_data(bytes_.get(), &length);
   if (length == 0 && !exists(file)) throw failure("it is missing");
-  if (!HasAllItsTables({data, length})) throw failure("it ends too soon");
+  if (const auto fault = FaultOfTables({data, length})) throw failure(*fault);
   FT_Face outlines = nullptr;
   const auto* fontBytes = reinterpret_cast<const FT_Byte*>(data);
   if (FT_New_Memory_Face(library, fontBytes, length, 0, &outlines) != 0)

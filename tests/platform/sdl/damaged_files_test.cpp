@@ -1,9 +1,14 @@
-// A picture, font, sound or film that is cut short fails as a missing one does, in one line of the
-// game's own that names it, and no library prints anything of its own.
+// A picture, font, sound or film that is cut short or damaged fails as a missing one does, in one
+// line of the game's own that names it, and no library prints anything of its own.
 #include <gmock/gmock.h>
 
-#include <fstream>
+#include <zlib.h>
 
+#include <fstream>
+#include <random>
+#include <span>
+
+#include "platform/base/big_endian.h"
 #include "platform/base/fatal_error.h"
 #include "platform/sdl/draw/picture_file.h"
 #include "platform/sdl/fixtures.h"
@@ -73,20 +78,113 @@ const struct {
     {kColoursFilm, Film},
 };
 
+// Writes `bytes` beside nothing else, as a file of the shipped one's name, and expects the game to
+// name it in one line with nothing printed by a library.
+void ExpectNamedInOneLine(const fs::path& whole, const Reading& read, std::string_view bytes,
+                          std::string_view damage) {
+  const TempFolder folder;
+  const fs::path file = folder.path() / whole.filename();
+  std::ofstream(file, std::ios::binary) << bytes;
+  testing::internal::CaptureStderr();
+  const std::vector<std::string> said = read(file);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << whole.filename() << " " << damage;
+  EXPECT_THAT(said, testing::ElementsAre(testing::HasSubstr(file.string())))
+      << whole.filename() << " " << damage;
+}
+
 TEST(DamagedFiles, ACutFileIsNamedInOneLineOfTheGamesOwn) {
   for (const auto& [whole, read] : kKinds) {
     const std::string bytes = ReadFile(whole).value();
     EXPECT_THAT(read(whole), testing::IsEmpty()) << whole;
     // The last takes off four bytes, more than a font pads its last table with.
     for (const std::size_t length : {bytes.size() / 3, bytes.size() * 4 / 5, bytes.size() - 4}) {
-      const TempFolder folder;
-      const fs::path file = folder.path() / whole.filename();
-      std::ofstream(file, std::ios::binary) << bytes.substr(0, length);
-      testing::internal::CaptureStderr();
-      const std::vector<std::string> said = read(file);
-      EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << file << " " << length;
-      EXPECT_THAT(said, testing::ElementsAre(testing::HasSubstr(file.string())))
-          << whole.filename() << " cut to " << length;
+      ExpectNamedInOneLine(whole, read, bytes.substr(0, length), fmt::format("cut to {}", length));
+    }
+  }
+}
+
+// Damage that keeps a file's size, or a JPEG's end marker, which the decoders would take for
+// data, and show.
+using Damage = std::function<void(std::string& bytes)>;
+
+// Noise from a fixed seed, in a tenth of `part` from `fraction` of the way through it.
+void AddNoise(std::span<char> part, double fraction, bool isZero = false) {
+  std::minstd_rand noise(static_cast<unsigned>(part.size()));
+  const auto first = static_cast<std::size_t>(static_cast<double>(part.size()) * fraction);
+  for (char& byte : part.subspan(first, part.size() / 10)) {
+    byte = isZero ? '\0' : static_cast<char>(noise());
+  }
+}
+
+Damage ZeroedTenth(double fraction) {
+  return [=](std::string& bytes) { AddNoise(bytes, fraction, true); };
+}
+
+Damage CutAndClosed(double fraction) {
+  return [=](std::string& bytes) {
+    bytes.resize(static_cast<std::size_t>(static_cast<double>(bytes.size()) * fraction));
+    bytes += "\xff\xd9";
+  };
+}
+
+// Noise in the compressed rows of a PNG, whose chunk is given its checksum again.
+Damage NoisyRows(double fraction) {
+  return [=](std::string& bytes) {
+    std::size_t chunk = bytes.find("IDAT") - 4;
+    const std::size_t length = BigEndian(std::string_view(bytes).substr(chunk));
+    AddNoise(std::span(bytes).subspan(chunk + 8, length), fraction);
+    const auto* typeAndData = reinterpret_cast<const Bytef*>(bytes.data() + chunk + 4);
+    const uLong checksum = crc32(0, typeAndData, static_cast<uInt>(length + 4));
+    for (int byte = 0; byte < 4; ++byte) {
+      bytes[chunk + 8 + length + byte] = static_cast<char>(checksum >> (24 - 8 * byte));
+    }
+  };
+}
+
+// Noise in the second half of one of a font's tables, which its directory still lists.
+Damage NoisyTable(std::string tag) {
+  return [=](std::string& bytes) {
+    const std::size_t count = BigEndian(std::string_view(bytes).substr(4), 2);
+    for (std::size_t entry = 12; entry < 12 + count * 16; entry += 16) {
+      if (std::string_view(bytes).substr(entry, 4) != tag) continue;
+      const std::size_t offset = BigEndian(std::string_view(bytes).substr(entry + 8));
+      const std::size_t length = BigEndian(std::string_view(bytes).substr(entry + 12));
+      for (const double half : {0.5, 0.6, 0.7, 0.8, 0.9}) {
+        AddNoise(std::span(bytes).subspan(offset, length), half);
+      }
+      return;
+    }
+    FAIL() << "no table " << tag;
+  };
+}
+
+TEST(DamagedFiles, AFileDamagedWithinIsNamedInOneLineOfTheGamesOwn) {
+  const Damage kAnywhere[] = {ZeroedTenth(0.2), ZeroedTenth(0.45), ZeroedTenth(0.7)};
+  const Damage kPng[] = {NoisyRows(0.1), NoisyRows(0.45), NoisyRows(0.85)};
+  const Damage kJpeg[] = {CutAndClosed(0.3), CutAndClosed(0.6), CutAndClosed(0.95)};
+  const Damage kOutlines[] = {NoisyTable("CFF "), NoisyTable("hmtx"), NoisyTable("cmap")};
+  const Damage kTrueType[] = {NoisyTable("glyf"), NoisyTable("loca"), NoisyTable("hmtx")};
+  const struct {
+    fs::path file;
+    Reading read;
+    std::span<const Damage> damages;
+  } kFiles[] = {
+      {kAssets / "art/prints/icon.png", Throws(LoadPicture), kPng},
+      {kAssets / "art/clues/pad.png", Throws(LoadPicture), kPng},
+      {kAssets / "art/tools/memo.png", Throws(LoadPicture), kPng},
+      {kAssets / "art/prints/album.jpg", Throws(LoadPicture), kJpeg},
+      {kAssets / "art/prints/picture_4.jpg", Throws(LoadPicture), kJpeg},
+      {kAssets / "art/prints/picture_4.jpg", Throws(LoadPicture), kAnywhere},
+      {kFonts / "sans.otf", Text("A", Font::Sans, "English"), kOutlines},
+      {kFonts / "bold_zh.otf", Text("\u3002", Font::Bold, "Chinese"), kOutlines},
+      {kFonts / "serif.ttf", Text("A", Font::Serif, "English"), kTrueType},
+      {kFonts / "serif.ttf", Text("A", Font::Serif, "English"), kAnywhere},
+  };
+  for (const auto& [whole, read, damages] : kFiles) {
+    for (std::size_t i = 0; i < damages.size(); ++i) {
+      std::string bytes = ReadFile(whole).value();
+      damages[i](bytes);
+      ExpectNamedInOneLine(whole, read, bytes, fmt::format("damaged in way {}", i));
     }
   }
 }

@@ -11,15 +11,14 @@
 
 #include "platform/base/big_endian.h"
 #include "platform/base/fatal_error.h"
+#include "platform/sdl/draw/picture_decoders.h"
 #include "platform/storage/files.h"
 
 namespace oska {
 namespace {
 
 // Left to itself, SDL_image starts a codec at its first use, which two threads must not race for.
-void StartCodecs() {
-  [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-}
+void StartCodecs() { [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG); }
 
 constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
 constexpr std::string_view kJpegStart = "\xff\xd8";
@@ -44,13 +43,20 @@ std::optional<std::string_view> FaultOfPng(std::string_view bytes) {
   }
 }
 
-// The decoders take a damaged file in their own ways: libpng prints its complaint before SDL_image
-// can hand it over, and the JPEG decoder fills what is missing with grey and says nothing. So the
-// file is proven whole first.
+// A cut file is named as such before the decoders see it: the JPEG decoder takes one that ends
+// early for one whose rows are missing.
 std::optional<std::string_view> FaultOf(std::string_view bytes) {
   if (bytes.starts_with(kPngSignature)) return FaultOfPng(bytes);
   if (bytes.starts_with(kJpegStart) && !bytes.ends_with(kJpegEnd)) return "it ends too soon";
   return std::nullopt;
+}
+
+using Decoder = SdlPtr<SDL_Surface> (*)(std::string_view bytes);
+
+Decoder DecoderOf(std::string_view bytes) {
+  if (bytes.starts_with(kPngSignature)) return DecodePng;
+  if (bytes.starts_with(kJpegStart)) return DecodeJpeg;
+  return nullptr;
 }
 
 void Premultiply(Bitmap& bitmap) {
@@ -77,11 +83,13 @@ SdlPtr<SDL_Surface> LoadSurface(const std::filesystem::path& file) {
   if (!bytes) throw failure(IsAbsent(file) ? "it is missing" : "it cannot be opened");
   if (const auto fault = FaultOf(*bytes)) throw failure(*fault);
 
-  StartCodecs();
-  SdlPtr<SDL_Surface> decoded(
-      IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1));
-  if (!decoded) throw failure(IMG_GetError());
-  return decoded;
+  const Decoder decode = DecoderOf(*bytes);
+  if (!decode) throw failure("it is no PNG or JPEG");
+  try {
+    return decode(*bytes);
+  } catch (const FatalError& fault) {
+    throw failure(fmt::format("it is damaged ({})", fault.what()));
+  }
 }
 
 Bitmap LoadPicture(const std::filesystem::path& file) {

@@ -1,0 +1,16 @@
+// PNG and JPEG, decoded by their own libraries, which are made to say what is wrong with a file
+// rather than print it or show what they can of it.
+#pragma once
+
+#include <string_view>
+
+#include "platform/sdl/handles.h"
+
+namespace oska {
+
+// Each returns a surface of straight alpha, or throws FatalError with what is wrong, for the
+// caller to name the file. The decoder's every complaint counts: a warning is damage too.
+SdlPtr<SDL_Surface> DecodePng(std::string_view bytes);
+SdlPtr<SDL_Surface> DecodeJpeg(std::string_view bytes);
+
+}  // namespace oska

@@ -187,6 +187,13 @@ TEST_F(DrawingTest, AMissingOrDamagedPictureIsNamed) {
   const Sprite* cut = NewFlatSprite({64, 64}, kRed);
   std::filesystem::resize_file(cut->file, 50);
   EXPECT_THAT([&] { Show({QuadOf(kCanvas, kWhite, cut)}); }, failsNaming("0.png"));
+
+  // A sliver of it, shown large, so that it is not drawn from a halved copy.
+  Quad tooWide = QuadOf(kCanvas, kWhite, NewFlatSprite({4100, 2}, kRed));
+  tooWide.source = {{0, 0}, {0.1f, 1}};
+  EXPECT_THAT([&] { Show({tooWide}); },
+              testing::ThrowsMessage<FatalError>(
+                  testing::AllOf(testing::HasSubstr("1.png"), testing::HasSubstr("4100 x 2"))));
 }
 
 }  // namespace

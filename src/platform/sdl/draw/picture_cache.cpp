@@ -1,8 +1,11 @@
 #include "platform/sdl/draw/picture_cache.h"
 
+#include <fmt/format.h>
+
 #include <atomic>
 #include <future>
 
+#include "platform/base/fatal_error.h"
 #include "platform/sdl/draw/picture_file.h"
 
 namespace oska {
@@ -91,6 +94,13 @@ Picture PictureCache::Place(Bitmap bitmap, PictureKey key) {
     if (const std::optional<Rect> room = atlas_.Add(bitmap.Extruded())) {
       return {nullptr, {room->min, room->min + TexelSize(key)}, frame_};
     }
+  }
+  // The device would refuse it, and not know which file it came from.
+  if (const int longest = device_.LongestTextureSide(); std::max(width, height) > longest) {
+    throw FatalError(fmt::format(
+        "Cannot show the picture {}: at {} x {} pixels it is larger than the graphics driver "
+        "takes, {} a side",
+        key.sprite->file.string(), width, height, longest));
   }
   return {device_.NewTexture(std::move(bitmap)), {{}, TexelSize(key)}, frame_};
 }

@@ -120,6 +120,8 @@ TEST_F(DeskGrille, TheSubtitleNeedsTheMemoOpenAtItsPageAndUnderIt) {
   player_.Wait(0.5f);
   EXPECT_FALSE(ShowsSubtitle());
   EXPECT_TRUE(Grille().grilleIsOn);
+  LayOnMemo({0, -14});  // where the closed memo's page would be
+  EXPECT_FALSE(ShowsSubtitle());
 }
 
 TEST_F(DeskGrille, EachOfThePairOpensAtTheOthersSizeAndTheGrilleKeepsItsTurn) {

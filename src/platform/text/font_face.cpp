@@ -6,8 +6,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -35,14 +37,19 @@ GlyphBitmap CopyBitmap(const FT_GlyphSlotRec& glyph) {
   return bitmap;
 }
 
-// The sum of a table's big-endian words, as though it were padded with zeros to whole words.
+// The sum of a table's big-endian words, as though it were padded with zeros to whole words. It is
+// the most of what a font's check costs, so each whole word is read at once, not byte by byte.
 std::uint32_t Checksum(std::string_view table) {
+  const std::size_t whole = table.size() / 4 * 4;
   std::uint32_t sum = 0;
-  for (std::size_t at = 0; at < table.size(); at += 4) {
-    const std::string_view word = table.substr(at, 4);
-    sum += BigEndian(word) << 8 * (4 - word.size());
+  for (std::size_t at = 0; at < whole; at += 4) {
+    std::uint32_t word = 0;
+    std::memcpy(&word, table.data() + at, sizeof word);
+    if constexpr (std::endian::native == std::endian::little) word = __builtin_bswap32(word);
+    sum += word;
   }
-  return sum;
+  const std::string_view last = table.substr(whole);  // padded at its end
+  return last.empty() ? sum : sum + (BigEndian(last) << 8 * (4 - last.size()));
 }
 
 // A damaged tag must not break the game's one line.

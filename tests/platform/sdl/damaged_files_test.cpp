@@ -103,8 +103,8 @@ TEST(DamagedFiles, ACutFileIsNamedInOneLineOfTheGamesOwn) {
   }
 }
 
-// Damage that keeps a file's size, or a JPEG's end marker, which the decoders would take for
-// data, and show.
+// Damage within that leaves a file's framing whole: a font's size and table directory, a PNG's
+// chunk checksums, a JPEG's end marker. The decoders would take it for data, and show it.
 using Damage = std::function<void(std::string& bytes)>;
 
 // Noise from a fixed seed, in a tenth of `part` from `fraction` of the way through it.
@@ -127,18 +127,37 @@ Damage CutAndClosed(double fraction) {
   };
 }
 
-// Noise in the compressed rows of a PNG, whose chunk is given its checksum again.
+void PutBigEndian(std::string& bytes, std::size_t at, std::uint32_t number) {
+  for (int byte = 0; byte < 4; ++byte) {
+    bytes[at + byte] = static_cast<char>(number >> (24 - 8 * byte));
+  }
+}
+
+// Gives the PNG chunk that begins there the checksum of what it now holds.
+void Rechecksum(std::string& bytes, std::size_t chunk) {
+  const std::size_t length = BigEndian(std::string_view(bytes).substr(chunk));
+  const auto* typeAndData = reinterpret_cast<const Bytef*>(bytes.data() + chunk + 4);
+  PutBigEndian(bytes, chunk + 8 + length, crc32(0, typeAndData, static_cast<uInt>(length + 4)));
+}
+
+// Noise in the compressed rows of a PNG.
 Damage NoisyRows(double fraction) {
   return [=](std::string& bytes) {
-    std::size_t chunk = bytes.find("IDAT") - 4;
+    const std::size_t chunk = bytes.find("IDAT") - 4;
     const std::size_t length = BigEndian(std::string_view(bytes).substr(chunk));
     AddNoise(std::span(bytes).subspan(chunk + 8, length), fraction);
-    const auto* typeAndData = reinterpret_cast<const Bytef*>(bytes.data() + chunk + 4);
-    const uLong checksum = crc32(0, typeAndData, static_cast<uInt>(length + 4));
-    for (int byte = 0; byte < 4; ++byte) {
-      bytes[chunk + 8 + length + byte] = static_cast<char>(checksum >> (24 - 8 * byte));
-    }
+    Rechecksum(bytes, chunk);
   };
+}
+
+// Compressed data after the end of the rows, which libpng only warns of.
+void RowsGoOn(std::string& bytes) {
+  const std::size_t chunk = bytes.rfind("IDAT") - 4;
+  const std::size_t length = BigEndian(std::string_view(bytes).substr(chunk));
+  const std::string_view more("\x78\x9c\x03\0\0\0\0\1", 8);  // an empty stream of its own
+  bytes.insert(chunk + 8 + length, more);
+  PutBigEndian(bytes, chunk, length + more.size());
+  Rechecksum(bytes, chunk);
 }
 
 // Noise in the second half of one of a font's tables, which its directory still lists.
@@ -160,7 +179,7 @@ Damage NoisyTable(std::string tag) {
 
 TEST(DamagedFiles, AFileDamagedWithinIsNamedInOneLineOfTheGamesOwn) {
   const Damage kAnywhere[] = {ZeroedTenth(0.2), ZeroedTenth(0.45), ZeroedTenth(0.7)};
-  const Damage kPng[] = {NoisyRows(0.1), NoisyRows(0.45), NoisyRows(0.85)};
+  const Damage kPng[] = {NoisyRows(0.1), NoisyRows(0.45), NoisyRows(0.85), RowsGoOn};
   const Damage kJpeg[] = {CutAndClosed(0.3), CutAndClosed(0.6), CutAndClosed(0.95)};
   const Damage kOutlines[] = {NoisyTable("CFF "), NoisyTable("hmtx"), NoisyTable("cmap")};
   const Damage kTrueType[] = {NoisyTable("glyf"), NoisyTable("loca"), NoisyTable("hmtx")};

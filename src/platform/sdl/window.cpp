@@ -3,10 +3,12 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "platform/base/fatal_error.h"
 #include "platform/base/log.h"
+#include "platform/sdl/display_size.h"
 #include "platform/sdl/draw/gpu_device.h"
 #include "platform/sdl/draw/picture_file.h"
 #include "platform/sdl/draw/software_device.h"
@@ -60,13 +62,20 @@ Window::Window(const std::string& title, const std::filesystem::path& iconFile)
   SDL_StopTextInput();  // or an input method would take keys for itself
   SDL_SetWindowIcon(Handle(), LoadSurface(iconFile).get());
 
-  device_ = NewGpuDevice(*window_);
+  // SDL would otherwise show the software device's frames through a graphics driver, which draws
+  // the window at whatever size it has when it does. X itself cuts the window's memory to the
+  // window.
+  if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
+  device_ = NewGpuDevice(*window_, [this] { return FitsDevice(); });
   if (!device_) {
     Log("No graphics driver, so the game is drawn in software");
     device_ = std::make_unique<SoftwareDevice>(
         [this](Bitmap& frame, PixelPoint corner) { ShowSoftwareFrame(frame, corner); },
         kLongestSoftwareSide);
   }
+  fit_ = DeviceFit(device_->LongestTextureSide());
   HoldWithinDevice();
 }
 
@@ -82,17 +91,18 @@ void Window::HoldWithinDevice() {
 }
 
 bool Window::FitsDevice() {
-  const PixelSize pixels = SizeInPixels();
-  const int longest = device_->LongestTextureSide();
-  if (pixels.width <= longest && pixels.height <= longest) {
-    refused_ = {};
-    return true;
+  PixelSize units = Size();
+  PixelSize pixels = SizeInPixels();
+  // The larger of the sizes: the window's memory is made at the one, a graphics driver draws at
+  // the other.
+  if (const std::optional<PixelSize> now = SizeOnDisplay(*window_)) {
+    units = {std::max(units.width, now->width), std::max(units.height, now->height)};
+    pixels = {std::max(pixels.width, now->width), std::max(pixels.height, now->height)};
   }
-  if (std::exchange(refused_, pixels) != pixels) {
-    const PixelSize units = Size();
-    SDL_SetWindowSize(Handle(), units.width, units.height);  // which it cuts to the largest size
-  }
-  return false;
+  const DeviceFit::Verdict verdict = fit_.Check(pixels);
+  // Which SDL cuts to the largest size.
+  if (verdict.asks) SDL_SetWindowSize(Handle(), units.width, units.height);
+  return verdict.fits;
 }
 
 PixelSize Window::Size() const {

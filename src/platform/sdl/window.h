@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/sdl/device_fit.h"
 #include "platform/sdl/draw/device.h"
 #include "platform/sdl/handles.h"
 
@@ -24,7 +25,8 @@ class Window {
   bool HasFlag(SDL_WindowFlags flag) const { return (SDL_GetWindowFlags(Handle()) & flag) != 0; }
 
   // False while the window is larger than its device can draw, which a window manager may make it
-  // in spite of the window's largest size. It is then asked once for that size again.
+  // in spite of the window's largest size, and another program may have just made it. It is then
+  // asked once for the largest size that it may have.
   bool FitsDevice();
 
  private:
@@ -34,7 +36,7 @@ class Window {
   Subsystem video_;
   SdlPtr<SDL_Window> window_;
   std::unique_ptr<Device> device_;
-  PixelSize refused_;  // the last size that did not fit
+  DeviceFit fit_{0};
 };
 
 }  // namespace oska

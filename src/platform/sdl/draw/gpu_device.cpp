@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <functional>
 #include <vector>
 
 #include "platform/base/fatal_error.h"
@@ -57,7 +58,8 @@ class GpuTexture final : public Texture {
 
 class GpuDevice final : public Device {
  public:
-  explicit GpuDevice(SdlPtr<SDL_Renderer> renderer) : renderer_(std::move(renderer)) {}
+  GpuDevice(SdlPtr<SDL_Renderer> renderer, std::function<bool()> mayShow)
+      : renderer_(std::move(renderer)), mayShow_(std::move(mayShow)) {}
 
   std::unique_ptr<Texture> NewTexture(Bitmap bitmap) override {
     auto texture =
@@ -76,16 +78,22 @@ class GpuDevice final : public Device {
     return std::min(info.max_texture_width, info.max_texture_height);
   }
 
+  // The screen is a texture of the viewport's size, so that nothing reaches the window until the
+  // frame is shown.
   void BeginFrame(const Viewport& viewport) override {
     viewport_ = {viewport.corner.x, viewport.corner.y, viewport.size.width, viewport.size.height};
+    if (!screen_ || screen_->Size() != viewport.size) {
+      screen_.reset();
+      screen_ =
+          std::make_unique<GpuTexture>(renderer_.get(), viewport.size, SDL_TEXTUREACCESS_TARGET);
+    }
   }
 
   void BeginTarget(Texture* target, Pixel background) override {
-    SDL_SetRenderTarget(renderer_.get(), target ? GpuTexture::HandleOf(*target) : nullptr);
-    SDL_RenderSetViewport(renderer_.get(), target ? nullptr : &viewport_);
-    const SDL_Color color = ToSdl(background);
-    SDL_SetRenderDrawColor(renderer_.get(), color.r, color.g, color.b, color.a);
-    SDL_RenderClear(renderer_.get());  // all of it, so the letterbox too
+    if (!target) background_ = background;
+    SDL_SetRenderTarget(renderer_.get(), GpuTexture::HandleOf(target ? *target : *screen_));
+    SDL_RenderSetViewport(renderer_.get(), nullptr);
+    Clear(background);
   }
 
   void Draw(const Texture& texture, std::span<const Patch> patches) override {
@@ -113,18 +121,39 @@ class GpuDevice final : public Device {
                        static_cast<int>(indices_.size()));
   }
 
-  void EndFrame() override { SDL_RenderPresent(renderer_.get()); }
+  // A driver that draws on a window larger than its textures may crash, so the window's size is
+  // asked for as late as can be: right before the only drawing that touches the window.
+  void EndFrame() override {
+    SDL_RenderFlush(renderer_.get());
+    if (!mayShow_()) return;
+    SDL_SetRenderTarget(renderer_.get(), nullptr);
+    SDL_RenderSetViewport(renderer_.get(), nullptr);
+    Clear(background_);  // all of it, so the letterbox too
+    SDL_Texture* screen = GpuTexture::HandleOf(*screen_);
+    SDL_SetTextureBlendMode(screen, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_.get(), screen, nullptr, &viewport_);
+    SDL_RenderPresent(renderer_.get());
+  }
 
  private:
+  void Clear(Pixel background) {
+    const SDL_Color color = ToSdl(background);
+    SDL_SetRenderDrawColor(renderer_.get(), color.r, color.g, color.b, color.a);
+    SDL_RenderClear(renderer_.get());
+  }
+
   SdlPtr<SDL_Renderer> renderer_;
+  std::function<bool()> mayShow_;
   SDL_Rect viewport_{};
+  std::unique_ptr<GpuTexture> screen_;
+  Pixel background_ = kBlackPixel;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
 };
 
 }  // namespace
 
-std::unique_ptr<Device> NewGpuDevice(SDL_Window& window) {
+std::unique_ptr<Device> NewGpuDevice(SDL_Window& window, std::function<bool()> mayShow) {
   constexpr Uint32 kNeeds =
       SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC;
   SdlPtr<SDL_Renderer> renderer(SDL_CreateRenderer(&window, -1, kNeeds));
@@ -132,7 +161,7 @@ std::unique_ptr<Device> NewGpuDevice(SDL_Window& window) {
   if (!renderer || SDL_SetRenderDrawBlendMode(renderer.get(), PremultipliedBlend()) != 0) {
     return nullptr;
   }
-  return std::make_unique<GpuDevice>(std::move(renderer));
+  return std::make_unique<GpuDevice>(std::move(renderer), std::move(mayShow));
 }
 
 }  // namespace oska

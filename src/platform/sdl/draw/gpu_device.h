@@ -1,6 +1,7 @@
 // Draws in a window through SDL's accelerated renderer.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "platform/sdl/draw/device.h"
@@ -8,7 +9,8 @@
 
 namespace oska {
 
-// Null if the machine has no such renderer.
-std::unique_ptr<Device> NewGpuDevice(SDL_Window& window);
+// Null if the machine has no such renderer. A frame is drawn aside, and reaches the window only if
+// `mayShow` says, at that moment, that the device can draw the window.
+std::unique_ptr<Device> NewGpuDevice(SDL_Window& window, std::function<bool()> mayShow);
 
 }  // namespace oska

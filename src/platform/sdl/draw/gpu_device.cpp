@@ -78,25 +78,23 @@ class GpuDevice final : public Device {
     return std::min(info.max_texture_width, info.max_texture_height);
   }
 
-  // The screen is a texture of the viewport's size, so that nothing reaches the window until the
-  // frame is shown.
   void BeginFrame(const Viewport& viewport) override {
     viewport_ = {viewport.corner.x, viewport.corner.y, viewport.size.width, viewport.size.height};
-    if (!screen_ || screen_->Size() != viewport.size) {
-      screen_.reset();
-      screen_ =
-          std::make_unique<GpuTexture>(renderer_.get(), viewport.size, SDL_TEXTUREACCESS_TARGET);
-    }
+    isShowing_ = true;
   }
 
   void BeginTarget(Texture* target, Pixel background) override {
-    if (!target) background_ = background;
-    SDL_SetRenderTarget(renderer_.get(), GpuTexture::HandleOf(target ? *target : *screen_));
-    SDL_RenderSetViewport(renderer_.get(), nullptr);
-    Clear(background);
+    if (!target && !BeginScreen()) return;
+    SDL_SetRenderTarget(renderer_.get(), target ? GpuTexture::HandleOf(*target) : nullptr);
+    SDL_RenderSetViewport(renderer_.get(), target ? nullptr : &viewport_);
+    const SDL_Color color = ToSdl(background);
+    SDL_SetRenderDrawColor(renderer_.get(), color.r, color.g, color.b, color.a);
+    SDL_RenderClear(renderer_.get());  // all of it, so the letterbox too
+    if (!target) SizeScreen();
   }
 
   void Draw(const Texture& texture, std::span<const Patch> patches) override {
+    if (!isShowing_) return;
     const Vec2 size = texture.Size().Bounds().max;
     // SDL refuses a whole call for one coordinate that rounding has pushed out of range.
     const auto fraction = [](float part, float all) { return std::clamp(part / all, 0.0f, 1.0f); };
@@ -121,32 +119,31 @@ class GpuDevice final : public Device {
                        static_cast<int>(indices_.size()));
   }
 
-  // A driver that draws on a window larger than its textures may crash, so the window's size is
-  // asked for as late as can be: right before the only drawing that touches the window.
   void EndFrame() override {
-    SDL_RenderFlush(renderer_.get());
-    if (!mayShow_()) return;
-    SDL_SetRenderTarget(renderer_.get(), nullptr);
-    SDL_RenderSetViewport(renderer_.get(), nullptr);
-    Clear(background_);  // all of it, so the letterbox too
-    SDL_Texture* screen = GpuTexture::HandleOf(*screen_);
-    SDL_SetTextureBlendMode(screen, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(renderer_.get(), screen, nullptr, &viewport_);
-    SDL_RenderPresent(renderer_.get());
+    if (isShowing_) SDL_RenderPresent(renderer_.get());
   }
 
  private:
-  void Clear(Pixel background) {
-    const SDL_Color color = ToSdl(background);
-    SDL_SetRenderDrawColor(renderer_.get(), color.r, color.g, color.b, color.a);
-    SDL_RenderClear(renderer_.get());
+  // A graphics driver on X asks the display for the window's size when it is first drawn on, and
+  // on every change of viewport; drawn larger than its textures, it may crash. So the window is
+  // asked for its size as late as can be, right before the driver asks, and the frame's first
+  // drawing is done at once, which holds the driver to that size until the frame is shown. Until
+  // then, nothing has touched the window.
+  bool BeginScreen() {
+    isShowing_ = mayShow_();
+    return isShowing_;
+  }
+
+  void SizeScreen() {
+    const SDL_Rect nothing{};
+    SDL_RenderFillRect(renderer_.get(), &nothing);
+    SDL_RenderFlush(renderer_.get());
   }
 
   SdlPtr<SDL_Renderer> renderer_;
   std::function<bool()> mayShow_;
   SDL_Rect viewport_{};
-  std::unique_ptr<GpuTexture> screen_;
-  Pixel background_ = kBlackPixel;
+  bool isShowing_ = true;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
 };

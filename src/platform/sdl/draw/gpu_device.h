@@ -9,8 +9,8 @@
 
 namespace oska {
 
-// Null if the machine has no such renderer. A frame is drawn aside, and reaches the window only if
-// `mayShow` says, at that moment, that the device can draw the window.
+// Null if the machine has no such renderer. A frame is drawn on the window only if `mayShow` says,
+// right before, that the device can draw the window at the size that it has.
 std::unique_ptr<Device> NewGpuDevice(SDL_Window& window, std::function<bool()> mayShow);
 
 }  // namespace oska

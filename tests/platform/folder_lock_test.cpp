@@ -107,6 +107,13 @@ TEST_F(FolderLockOfAFolderThatWentAway, MakesItAgainForTheOwnerAloneAndLocksItBe
   EXPECT_THAT(log.Take(), ElementsAre("Made " + folder.string() + " again, and locked it"));
 }
 
+TEST_F(FolderLockOfAFolderThatWentAway, OfWhichOnlyTheLockWentAwayIsLockedAgain) {
+  fs::create_directories(folder);
+  ASSERT_TRUE(lock->Keep());
+  EXPECT_THROW(const FolderLock second(folder), FatalError);
+  EXPECT_THAT(log.Take(), ElementsAre("Locked " + folder.string() + " again"));
+}
+
 TEST_F(FolderLockOfAFolderThatWentAway, LeavesTheNewFolderToTheCopyThatHoldsIt) {
   fs::create_directories(folder);
   std::optional<FolderLock> second(std::in_place, folder);

@@ -47,14 +47,16 @@ int Lock(const fs::path& folder) {
   return descriptor;
 }
 
-// Makes the folder and whichever of its parents are missing, each for the owner alone. What fails
-// is left for the lock to tell.
-void MakeFolder(const fs::path& folder) {
+// Makes the folder and whichever of its parents are missing, each for the owner alone, and says
+// whether any was missing. What fails is left for the lock to tell.
+bool MakeFolder(const fs::path& folder) {
+  bool isMade = false;
   fs::path path;
   for (const fs::path& part : folder) {
     path /= part;
-    mkdir(path.c_str(), kFolderMode);
+    isMade = mkdir(path.c_str(), kFolderMode) == 0 || isMade;
   }
+  return isMade;
 }
 
 }  // namespace
@@ -68,11 +70,15 @@ FolderLock::~FolderLock() { close(descriptor_); }
 bool FolderLock::Keep() {
   if (IsHeld()) return true;
   try {
-    MakeFolder(folder_);
+    const bool isMade = MakeFolder(folder_);
     const int descriptor = Lock(folder_);
     close(std::exchange(descriptor_, descriptor));
     RemoveLeftoverTemporaries(folder_);
-    Log("Made {} again, and locked it", folder_.string());
+    if (isMade) {
+      Log("Made {} again, and locked it", folder_.string());
+    } else {
+      Log("Locked {} again", folder_.string());
+    }
     return true;
   } catch (const FatalError& error) {
     Log("Nothing is saved: {}", error.what());

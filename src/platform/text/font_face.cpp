@@ -69,7 +69,8 @@ std::optional<std::string> FaultOfTables(std::string_view bytes) {
   constexpr std::size_t kWholeFileChecksum = 8;  // in 'head', and left out of its own checksum
   if (bytes.size() < kHeader) return "it ends too soon";
   const std::size_t count = BigEndian(bytes.substr(4), 2);
-  if (count == 0 || bytes.size() < kHeader + count * kEntry) return "it ends too soon";
+  if (count == 0) return "it is no font";  // as a file whose start is zeroed
+  if (bytes.size() < kHeader + count * kEntry) return "it ends too soon";
   for (std::size_t entry = kHeader; entry < kHeader + count * kEntry; entry += kEntry) {
     const std::size_t offset = BigEndian(bytes.substr(entry + 8));
     const std::size_t length = BigEndian(bytes.substr(entry + 12));

@@ -1,5 +1,6 @@
 #include "platform/sdl/window_backend.h"
 
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,10 +30,20 @@ constexpr float kLongestFrameSeconds = 0.1f;
 constexpr std::chrono::seconds kStillnessBeforeDozing{3};
 constexpr int kDozeMilliseconds = 50;
 
-// An empty or relative path counts as unset, by the rule of the standard that defines it.
+bool IsAbsolute(const char* path) { return path != nullptr && path[0] == '/'; }
+
+// An empty or relative path counts as unset, by the rule of the standard that defines it. The
+// folder is then in the home, which is the account's own where HOME is no absolute path either:
+// the saves must not land in whatever folder the game was started from.
 void IgnoreInvalidDataHome() {
-  const char* home = std::getenv("XDG_DATA_HOME");
-  if (home != nullptr && home[0] != '/') unsetenv("XDG_DATA_HOME");
+  if (IsAbsolute(std::getenv("XDG_DATA_HOME"))) return;
+  unsetenv("XDG_DATA_HOME");
+  if (IsAbsolute(std::getenv("HOME"))) return;
+  const passwd* account = getpwuid(getuid());
+  if (account == nullptr || !IsAbsolute(account->pw_dir)) {
+    throw FatalError("No folder to save in: HOME is not an absolute path");
+  }
+  setenv("XDG_DATA_HOME", fmt::format("{}/.local/share", account->pw_dir).c_str(), 1);
 }
 
 // What a folder at the path lacks to hold the game's files, or nothing.

@@ -2,6 +2,7 @@
 // line of the game's own that names it, and no library prints anything of its own.
 #include <gmock/gmock.h>
 
+#include <sys/resource.h>
 #include <zlib.h>
 
 #include <fstream>
@@ -205,6 +206,42 @@ TEST(DamagedFiles, AFileDamagedWithinIsNamedInOneLineOfTheGamesOwn) {
       damages[i](bytes);
       ExpectNamedInOneLine(whole, read, bytes, fmt::format("damaged in way {}", i));
     }
+  }
+}
+
+// The most memory that the process has held at once, in KiB.
+long PeakKibibytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+// A damaged header can claim any size, here 20000 x 20000 (1.6 GB of pixels): the rows are found
+// missing long before the memory for them all would have been written.
+TEST(DamagedFiles, APictureThatClaimsAHugeSizeIsNamedWithoutTakingItsMemory) {
+  const auto claimHugePng = [](std::string& bytes) {
+    PutBigEndian(bytes, 16, 20000);
+    PutBigEndian(bytes, 20, 20000);
+    Rechecksum(bytes, 8);
+  };
+  const auto claimHugeJpeg = [](std::string& bytes) {
+    const std::size_t frame = bytes.find("\xff\xc0");  // height, then width, after five bytes
+    ASSERT_NE(frame, std::string::npos);
+    for (const std::size_t at : {frame + 5, frame + 7}) bytes.replace(at, 2, "\x4e\x20");
+  };
+  const struct {
+    fs::path file;
+    std::function<void(std::string&)> claim;
+  } kFiles[] = {
+      {kAssets / "art/prints/album.jpg", claimHugeJpeg},  // 1.2 GB, before the larger
+      {kAssets / "art/prints/icon.png", claimHugePng},
+  };
+  for (const auto& [whole, claim] : kFiles) {
+    std::string bytes = ReadFile(whole).value();
+    claim(bytes);
+    const long before = PeakKibibytes();
+    ExpectNamedInOneLine(whole, Throws(LoadPicture), bytes, "claiming 20000 x 20000");
+    EXPECT_LT(PeakKibibytes() - before, 256 * 1024) << whole.filename();
   }
 }
 

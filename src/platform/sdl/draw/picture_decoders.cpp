@@ -7,7 +7,9 @@
 
 #include <jpeglib.h>
 
+#include <climits>
 #include <csetjmp>
+#include <cstdint>
 #include <string>
 
 #include "platform/base/fatal_error.h"
@@ -18,6 +20,32 @@ namespace {
 // What libpng says of a file is kept in its image, and never printed.
 std::string PngComplaint(const png_image& image) {
   return image.message[0] != '\0' ? image.message : "its data is damaged";
+}
+
+// A surface whose pixels come cleared and untouched, so that the system gives them only as they are
+// written: a damaged header can claim any size, and the decoder finds the damage in the first rows
+// that it reads. SDL's own surfaces would write all of them at once. Null, with SDL's error, if the
+// memory cannot be had.
+SDL_Surface* NewSurface(std::uint32_t width, std::uint32_t height, SDL_PixelFormatEnum format) {
+  const std::uint64_t pitch = (std::uint64_t{width} * SDL_BYTESPERPIXEL(format) + 3) / 4 * 4;
+  if (pitch > INT_MAX || height > INT_MAX) {
+    SDL_SetError("at %u x %u pixels it is too large", width, height);
+    return nullptr;
+  }
+  void* pixels = SDL_calloc(height, pitch);
+  if (pixels == nullptr) {
+    SDL_OutOfMemory();
+    return nullptr;
+  }
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(pixels, static_cast<int>(width), static_cast<int>(height),
+                                         SDL_BITSPERPIXEL(format), static_cast<int>(pitch), format);
+  if (surface == nullptr) {
+    SDL_free(pixels);
+    return nullptr;
+  }
+  surface->flags &= ~SDL_PREALLOC;  // so that freeing the surface frees its pixels
+  return surface;
 }
 
 struct JpegErrors {
@@ -48,9 +76,7 @@ bool ReadJpeg(jpeg_decompress_struct& decoder, std::string_view bytes, SDL_Surfa
   jpeg_read_header(&decoder, TRUE);
   decoder.out_color_space = JCS_RGB;
   jpeg_start_decompress(&decoder);
-  surface = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(decoder.output_width),
-                                           static_cast<int>(decoder.output_height), 24,
-                                           SDL_PIXELFORMAT_RGB24);
+  surface = NewSurface(decoder.output_width, decoder.output_height, SDL_PIXELFORMAT_RGB24);
   if (!surface) return false;
   while (decoder.output_scanline < decoder.output_height) {
     JSAMPROW row = static_cast<JSAMPROW>(surface->pixels) +
@@ -71,9 +97,7 @@ SdlPtr<SDL_Surface> DecodePng(std::string_view bytes) {
     throw FatalError(PngComplaint(image));
   }
   image.format = PNG_FORMAT_BGRA;  // byte by byte, as SDL's BGRA32
-  SdlPtr<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(image.width),
-                                                             static_cast<int>(image.height), 32,
-                                                             SDL_PIXELFORMAT_BGRA32));
+  SdlPtr<SDL_Surface> surface(NewSurface(image.width, image.height, SDL_PIXELFORMAT_BGRA32));
   if (!surface) {
     png_image_free(&image);
     throw FatalError(SDL_GetError());

@@ -33,8 +33,7 @@ Achievements::Achievements(std::filesystem::path path, WriteCheck mayWrite)
 void Achievements::Unlock(std::string_view id) {
   const bool is_new = unlocked_.emplace(id).second;
   if (!is_new && is_saved_) return;
-  is_saved_ =
-      (!mayWrite_ || mayWrite_()) && WriteFileAtomically(path_, json(unlocked_).dump(2) + '\n');
+  is_saved_ = mayWrite_() && WriteFileAtomically(path_, json(unlocked_).dump(2) + '\n');
 }
 
 bool Achievements::IsUnlocked(std::string_view id) const { return unlocked_.contains(id); }

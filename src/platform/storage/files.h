@@ -16,8 +16,9 @@ bool IsAbsent(const std::filesystem::path& path);
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
 // Asked before a file of the data folder is written: false, and logged, while the folder is not
-// the game's to write in. None lets every write go ahead.
+// the game's to write in.
 using WriteCheck = std::function<bool()>;
+inline bool AnyWrite() { return true; }
 
 // Creates or replaces the file so that, whenever the process or the power dies, it is either the
 // old one or the new one. On failure the old one stays, the cause is logged, and this is false.

@@ -62,7 +62,7 @@ void Preferences::SetFloat(std::string_view key, float value) { values_[std::str
 void Preferences::DeleteAll() { values_.clear(); }
 
 void Preferences::Save() {
-  if (values_ == saved_ || (mayWrite_ && !mayWrite_())) return;
+  if (values_ == saved_ || !mayWrite_()) return;
   json object = json::object();
   for (const auto& [key, value] : values_) {
     object[key] = std::visit([](auto number) { return json(number); }, value);

@@ -18,7 +18,7 @@ class Preferences {
 
   // Reads the file if there is one. A value that is not a number that fits is logged and skipped;
   // a file that is not one object is logged and set aside, and the store starts empty.
-  explicit Preferences(std::filesystem::path path, WriteCheck mayWrite = {});
+  explicit Preferences(std::filesystem::path path, WriteCheck mayWrite = AnyWrite);
 
   // The fallback stands in for a key that is absent or holds a float.
   int GetInt(std::string_view key, int fallback = 0) const;

@@ -43,19 +43,28 @@ std::optional<std::string_view> FaultOfPng(std::string_view bytes) {
   }
 }
 
-// A cut file is named as such before the decoders see it: the JPEG decoder takes one that ends
-// early for one whose rows are missing.
-std::optional<std::string_view> FaultOf(std::string_view bytes) {
-  if (bytes.starts_with(kPngSignature)) return FaultOfPng(bytes);
-  if (bytes.starts_with(kJpegStart) && !bytes.ends_with(kJpegEnd)) return "it ends too soon";
+std::optional<std::string_view> FaultOfJpeg(std::string_view bytes) {
+  if (!bytes.ends_with(kJpegEnd)) return "it ends too soon";
   return std::nullopt;
 }
 
-using Decoder = SdlPtr<SDL_Surface> (*)(std::string_view bytes);
+// A cut file is named as such before its decoder sees it: the JPEG decoder takes one that ends
+// early for one whose rows are missing.
+struct Format {
+  std::string_view start;
+  std::optional<std::string_view> (*fault)(std::string_view bytes);
+  SdlPtr<SDL_Surface> (*decode)(std::string_view bytes);
+};
 
-Decoder DecoderOf(std::string_view bytes) {
-  if (bytes.starts_with(kPngSignature)) return DecodePng;
-  if (bytes.starts_with(kJpegStart)) return DecodeJpeg;
+constexpr Format kFormats[] = {
+    {kPngSignature, FaultOfPng, DecodePng},
+    {kJpegStart, FaultOfJpeg, DecodeJpeg},
+};
+
+const Format* FormatOf(std::string_view bytes) {
+  for (const Format& format : kFormats) {
+    if (bytes.starts_with(format.start)) return &format;
+  }
   return nullptr;
 }
 
@@ -81,12 +90,11 @@ SdlPtr<SDL_Surface> LoadSurface(const std::filesystem::path& file) {
   };
   const std::optional<std::string> bytes = ReadFile(file);
   if (!bytes) throw failure(IsAbsent(file) ? "it is missing" : "it cannot be opened");
-  if (const auto fault = FaultOf(*bytes)) throw failure(*fault);
-
-  const Decoder decode = DecoderOf(*bytes);
-  if (!decode) throw failure("it is no PNG or JPEG");
+  const Format* format = FormatOf(*bytes);
+  if (!format) throw failure("it is no PNG or JPEG");
+  if (const auto fault = format->fault(*bytes)) throw failure(*fault);
   try {
-    return decode(*bytes);
+    return format->decode(*bytes);
   } catch (const FatalError& fault) {
     throw failure(fmt::format("it is damaged ({})", fault.what()));
   }

@@ -52,14 +52,6 @@ std::uint32_t Checksum(std::string_view table) {
   return last.empty() ? sum : sum + (BigEndian(last) << 8 * (4 - last.size()));
 }
 
-// A damaged tag must not break the game's one line.
-std::string Printable(std::string_view tag) {
-  std::string printable(tag);
-  std::ranges::replace_if(
-      printable, [](char c) { return c < ' ' || c > '~'; }, '?');
-  return printable;
-}
-
 // FreeType and HarfBuzz read a table only when they first need it, so a font that is cut short
 // or damaged would open, and then draw nothing, or the wrong letters. Each table that its directory
 // lists must be there in full, and match the checksum that the directory gives it.
@@ -75,7 +67,7 @@ std::optional<std::string> FaultOfTables(std::string_view bytes) {
     const std::size_t offset = BigEndian(bytes.substr(entry + 8));
     const std::size_t length = BigEndian(bytes.substr(entry + 12));
     if (offset > bytes.size() || length > bytes.size() - offset) return "it ends too soon";
-    const std::string tag = Printable(bytes.substr(entry, 4));
+    const std::string_view tag = bytes.substr(entry, 4);  // the log shows a damaged one safely
     const std::string_view table = bytes.substr(offset, length);
     std::uint32_t sum = Checksum(table);
     if (tag == "head" && length >= kWholeFileChecksum + 4) {

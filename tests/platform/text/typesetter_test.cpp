@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <span>
 
 #include "platform/base/fatal_error.h"
 #include "platform/base/log.h"
@@ -37,6 +38,16 @@ class TypesetterTest : public testing::Test {
     return EncodeUtf8(lines);
   }
 
+  // Each text wrapped just wide enough for its room, as its language breaks lines, and no line
+  // logged.
+  struct Wrapping {
+    const char *language, *text, *room, *lines;
+  };
+  void ExpectWrapped(std::span<const Wrapping> cases) {
+    for (const auto& row : cases) EXPECT_EQ(Wrapped(row.text, row.room, row.language), row.lines);
+    EXPECT_THAT(log_, testing::IsEmpty());
+  }
+
   GlyphBitmap Draw(const PlacedGlyph& glyph, float subpixelX = 0) {
     return typesetter_.Rasterize(glyph.face, glyph.index, 100, subpixelX);
   }
@@ -47,9 +58,7 @@ class TypesetterTest : public testing::Test {
 };
 
 TEST_F(TypesetterTest, BreaksLinesAsEachLanguageDoes) {
-  const struct {
-    const char *language, *text, *room, *lines;
-  } kCases[] = {
+  const Wrapping kCases[] = {
       {"English", "one two   three", "one two", "onetwo|three"},
       {"English", "sea-green", "green", "sea-|green"},
       {"English", "a mmmmmmm a", "mmm", "a|mmm|mmm|ma"},
@@ -66,14 +75,11 @@ TEST_F(TypesetterTest, BreaksLinesAsEachLanguageDoes) {
       {"Japanese", "日本「語」", "日本語", "日本|「語」"},
       {"Korean", "한국\u200B한국", "한국어", "한국|한국"},
   };
-  for (const auto& row : kCases) EXPECT_EQ(Wrapped(row.text, row.room, row.language), row.lines);
-  EXPECT_THAT(log_, testing::IsEmpty());
+  ExpectWrapped(kCases);
 }
 
 TEST_F(TypesetterTest, KeepsAnInitialWithTheNameAfterIt) {
-  const struct {
-    const char *language, *text, *room, *lines;
-  } kCases[] = {
+  const Wrapping kCases[] = {
       {"English", "desk. R. Kesto", "desk. R. Ke", "desk.|R.Kesto"},
       {"English", "desk. R. T. Kesto", "desk. R. T. Ke", "desk.|R.T.Kesto"},
       {"English", "on R.T. Kesto", "on R.T. Ke", "on|R.T.Kesto"},
@@ -86,8 +92,7 @@ TEST_F(TypesetterTest, KeepsAnInitialWithTheNameAfterIt) {
       {"Japanese", "日本語R・ケスト", "日本語R・ケ", "日本語|R・ケスト"},
       {"Japanese", "日本語R・T・ケスト", "日本語R・T・", "日本語|R・T・ケスト"},
   };
-  for (const auto& row : kCases) EXPECT_EQ(Wrapped(row.text, row.room, row.language), row.lines);
-  EXPECT_THAT(log_, testing::IsEmpty());
+  ExpectWrapped(kCases);
 }
 
 TEST_F(TypesetterTest, BalancesCentredText) {

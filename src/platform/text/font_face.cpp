@@ -54,8 +54,10 @@ std::uint32_t Checksum(std::string_view table) {
 
 // FreeType and HarfBuzz read a table only when they first need it, so a font that is cut short
 // or damaged would open, and then draw nothing, or the wrong letters. Each table that its directory
-// lists must be there in full, and match the checksum that the directory gives it.
+// lists must be there in full, and match the checksum that the directory gives it; and the whole
+// file, which 'head' makes up to a fixed sum, covers the directory itself.
 std::optional<std::string> FaultOfTables(std::string_view bytes) {
+  constexpr std::uint32_t kWholeFileSum = 0xb1b0afba;
   constexpr std::size_t kHeader = 12;
   constexpr std::size_t kEntry = 16;             // a tag, a checksum, an offset and a length
   constexpr std::size_t kWholeFileChecksum = 8;  // in 'head', and left out of its own checksum
@@ -63,6 +65,7 @@ std::optional<std::string> FaultOfTables(std::string_view bytes) {
   const std::size_t count = BigEndian(bytes.substr(4), 2);
   if (count == 0) return "it is no font";  // as a file whose start is zeroed
   if (bytes.size() < kHeader + count * kEntry) return "it ends too soon";
+  bool hasHead = false;
   for (std::size_t entry = kHeader; entry < kHeader + count * kEntry; entry += kEntry) {
     const std::size_t offset = BigEndian(bytes.substr(entry + 8));
     const std::size_t length = BigEndian(bytes.substr(entry + 12));
@@ -72,11 +75,14 @@ std::optional<std::string> FaultOfTables(std::string_view bytes) {
     std::uint32_t sum = Checksum(table);
     if (tag == "head" && length >= kWholeFileChecksum + 4) {
       sum -= BigEndian(table.substr(kWholeFileChecksum));
+      hasHead = true;
     }
     if (sum != BigEndian(bytes.substr(entry + 4))) {
       return fmt::format("its table '{}' is damaged", tag);
     }
   }
+  // Without 'head' it is no font, which FreeType tells.
+  if (hasHead && Checksum(bytes) != kWholeFileSum) return "its table directory is damaged";
   return std::nullopt;
 }
 

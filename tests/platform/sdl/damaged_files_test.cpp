@@ -178,12 +178,24 @@ Damage NoisyTable(std::string tag) {
   };
 }
 
+// A table's tag in the directory changed, as when the directory itself is damaged: each table
+// still matches its checksum, and the font lacks the table.
+Damage RenamedTable(std::string tag) {
+  return [=](std::string& bytes) {
+    const std::size_t entry = bytes.find(tag, 12);
+    ASSERT_NE(entry, std::string::npos) << tag;
+    bytes[entry + 1] = '\x1b';
+  };
+}
+
 TEST(DamagedFiles, AFileDamagedWithinIsNamedInOneLineOfTheGamesOwn) {
   const Damage kAnywhere[] = {ZeroedTenth(0.2), ZeroedTenth(0.45), ZeroedTenth(0.7)};
   const Damage kPng[] = {NoisyRows(0.1), NoisyRows(0.45), NoisyRows(0.85), RowsGoOn};
   const Damage kJpeg[] = {CutAndClosed(0.3), CutAndClosed(0.6), CutAndClosed(0.95)};
-  const Damage kOutlines[] = {NoisyTable("CFF "), NoisyTable("hmtx"), NoisyTable("cmap")};
-  const Damage kTrueType[] = {NoisyTable("glyf"), NoisyTable("loca"), NoisyTable("hmtx")};
+  const Damage kOutlines[] = {NoisyTable("CFF "), NoisyTable("hmtx"), NoisyTable("cmap"),
+                              RenamedTable("hmtx")};
+  const Damage kTrueType[] = {NoisyTable("glyf"), NoisyTable("loca"), NoisyTable("hmtx"),
+                              RenamedTable("GPOS")};
   const struct {
     fs::path file;
     Reading read;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/touch_lock.h"
+#include "platform/base/fatal_error.h"
 #include "support/moves.h"
 
 namespace oska {
@@ -12,6 +13,17 @@ namespace {
 Routine HoldLock() {
   const TouchLock lock;
   co_await Seconds(60);
+}
+
+// A step of a sequence that meets a file it cannot use, after `delay` seconds.
+Routine FailAfter(float delay) {
+  if (delay > 0) co_await Seconds(delay);
+  throw FatalError("Cannot read the sound album_card");
+}
+
+Routine HoldLockAndFail(float delay) {
+  const TouchLock lock;
+  co_await FailAfter(delay);
 }
 
 TEST(TouchStack, NestsAndIsLoggedAndShowsAtTheNextFrame) {
@@ -52,6 +64,25 @@ TEST(TouchStack, GetsItsRaiseBackFromARoutineThatIsStoppedOrEndsWithItsScene) {
   GameController::SceneChange(GameController::LANGUAGE);
   player.Wait(3);
   EXPECT_EQ(Game().TouchStack, 0);
+}
+
+// The error goes on to `main`, which says its line; the engine is torn down on the way, and the
+// sequence's lock must go back while there is still a controller to give it to.
+TEST(TouchStack, IsGivenBackByASequenceThatAFatalErrorEnds) {
+  for (const float delay : {0.0f, 0.5f}) {
+    SCOPED_TRACE(delay);
+    Player player;
+    player.Wait(3);
+    auto& holder = player.engine().stage().root().AddChild("Holder").Add<Component>();
+    holder.StartRoutine("outlived", HoldLock());
+    EXPECT_THROW(
+        {
+          holder.StartRoutine("reward", HoldLockAndFail(delay));
+          player.Wait(1);
+        },
+        FatalError);
+    EXPECT_EQ(Game().TouchStack, 1);
+  }
 }
 
 TEST(TouchStack, KeepsTapsAndTheBackKeyOffTheDesk) {

@@ -40,7 +40,15 @@ void Scheduler::ResumeDue() {
 void Scheduler::Resume(Task& task) const {
   task.lastFrame = frame_;
   task.isRunning = true;
-  task.wait.innermost.resume();
+  try {
+    task.wait.innermost.resume();
+  } catch (...) {
+    // The error ends the game. Unwind the routine's locals now, while the objects that they give
+    // back to, such as the input lock's controller, are all still there.
+    task.isRunning = false;
+    End(task);
+    throw;
+  }
   task.isRunning = false;
   if (task.isStopped || task.routine.IsDone()) End(task);
 }

@@ -84,8 +84,9 @@ class AlbumComp : public Component,
 
  private:
   enum Impact : std::uint8_t { kCardImpact, kRevealImpact, kLineImpact };
-  // The number of an empty slot is dimmer than a full one's, and still easily read.
-  static constexpr float kEmptyNumberAlpha = 0.7f;
+  // An empty slot's number is faint beside a full one's, so that the album shows at a glance which
+  // of its pictures are still to come.
+  static constexpr float kEmptyNumberAlpha = 0.1f;
 
   void StartSlots();
   void ShowSlot(int n) const;

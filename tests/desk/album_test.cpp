@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "desk/album_comp.h"
 #include "messenger/chatting_canvas_control.h"
@@ -41,27 +42,70 @@ float Luminance(Color c) {
   return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
 }
 
-// Of a slot's number as drawn: its brightest point against the darkest in its box, as (1 to 21) the
-// contrast of text is measured.
-float Contrast(Player& player, int slot) {
-  const Rect box = Album().ButtonTexts[slot]->node().CanvasRect();
-  float darkest = 1;
-  float brightest = 0;
-  for (float x = box.min.x; x <= box.max.x; x += 0.5f) {
-    for (float y = box.min.y; y <= box.max.y; y += 0.5f) {
-      const float luminance = Luminance(player.backend().PixelAt({x, y}));
-      darkest = std::min(darkest, luminance);
-      brightest = std::max(brightest, luminance);
+// The luminance at points all over each of the nine numbers' boxes, finer than the window's pixels.
+using NumberBoxes = std::array<std::vector<float>, 10>;
+
+NumberBoxes DrawNumberBoxes(Player& player) {
+  player.engine().Draw();
+  NumberBoxes boxes;
+  for (int slot = 1; slot <= 9; ++slot) {
+    const Rect box = Album().ButtonTexts[slot]->node().CanvasRect();
+    for (float x = box.min.x; x <= box.max.x; x += 0.25f) {
+      for (float y = box.min.y; y <= box.max.y; y += 0.25f) {
+        boxes[slot].push_back(Luminance(player.backend().PixelAt({x, y})));
+      }
     }
   }
-  return (brightest + 0.05f) / (darkest + 0.05f);
+  return boxes;
 }
 
-// The nine numbers can be read, and no bubble lies over any of them.
-void ExpectNumbersReadable(Player& player, std::string_view when) {
-  player.engine().Draw();
+// How each number stands out from what is behind it: its brightest point against that point drawn
+// without the numbers, as (1 to 21) the contrast of text is measured.
+std::array<float, 10> Contrasts(Player& player) {
+  const NumberBoxes drawn = DrawNumberBoxes(player);
+  Group& numbers = *Album().NumbersCG;
+  const float alpha = numbers.alpha.Get();
+  numbers.alpha.Set(0);
+  const NumberBoxes behind = DrawNumberBoxes(player);
+  numbers.alpha.Set(alpha);
+  std::array<float, 10> contrasts{};
   for (int slot = 1; slot <= 9; ++slot) {
-    EXPECT_GE(Contrast(player, slot), 3) << when << ", number " << slot;
+    contrasts[slot] = 1;
+    for (std::size_t i = 0; i < drawn[slot].size(); ++i) {
+      const float contrast = (drawn[slot][i] + 0.05f) / (behind[slot][i] + 0.05f);
+      contrasts[slot] = std::max(contrasts[slot], contrast);
+    }
+  }
+  return contrasts;
+}
+
+// A full slot's number reads clearly: 3 is the least contrast asked of large text. An empty one's
+// is faint, so that the album shows which pictures are still to come, yet told from the album
+// behind it: a tenth brighter at least (a number not drawn gives 1), and nearer to that than to a
+// readable one (below the square root of 3, half way on contrast's scale).
+enum class Number : std::uint8_t { Full, Faint, Hidden };
+
+constexpr auto Every = [](Number kind) { return [kind](int /*slot*/) { return kind; }; };
+
+void ExpectNumbers(Player& player, std::string_view when, const std::function<Number(int)>& kind) {
+  const std::array<float, 10> contrasts = Contrasts(player);
+  for (int slot = 1; slot <= 9; ++slot) {
+    const float contrast = contrasts[slot];
+    const std::string what = fmt::format("{}, number {}", when, slot);
+    switch (kind(slot)) {
+      case Number::Full: EXPECT_GE(contrast, 3) << what; break;
+      case Number::Faint:
+        EXPECT_GE(contrast, 1.1f) << what;
+        EXPECT_LE(contrast, std::sqrt(3.0f)) << what;
+        break;
+      case Number::Hidden: EXPECT_LT(contrast, 1.01f) << what; break;
+    }
+  }
+}
+
+// No bubble lies over any of the nine numbers.
+void ExpectNumbersClear(std::string_view when) {
+  for (int slot = 1; slot <= 9; ++slot) {
     const Rect box = Album().ButtonTexts[slot]->node().CanvasRect();
     for (const ChatDetailListComp* bubble : ChattingCanvasControl::me->madeList) {
       EXPECT_TRUE(bubble->node().CanvasRect().Intersection(box).IsEmpty())
@@ -180,8 +224,9 @@ TEST(Reward, LeavesADarkAlbumThatCoversNoDeskAndIsLitAgainForBrowsing) {
   EXPECT_TRUE(player.CanReach("Slot 3"));
 }
 
-// After the prologue they are talked of: there are only nine, and there is a gap between 2 and 3.
-TEST(Album, ItsNumbersCanBeReadWhileTheyAreTalkedOfAndAfter) {
+// After the prologue they flash, and are talked of while faint: there are only nine, and there is a
+// gap between 2 and 3.
+TEST(Album, ItsNumbersFlashAfterThePrologueAndCanBeReadFaintlyWhileTheyAreTalkedOf) {
   for (int language = 0; language < 4; ++language) {
     SCOPED_TRACE(language);
     Player player(AtEpisode(MainSceneControl::PROLOGUE, language));
@@ -190,15 +235,31 @@ TEST(Album, ItsNumbersCanBeReadWhileTheyAreTalkedOfAndAfter) {
     Solve(player);
     GoToPage(player, Desk().GetFullPage());
     player.Tap("TOOL_ALBUM");
+    player.WaitUntil("the flash", [] { return Visibility(Album().ButtonTexts[1]->node()) == 1; });
+    ExpectNumbers(player, "lit", Every(Number::Full));
     ReadUntil(player, "the gap to be talked of", [] {
       const auto& said = ChattingCanvasControl::me->madeList;
       return IsWaitingForTap() && !said.empty() &&
              said.back()->ChatText->text() == Translate("TUTO_CHAT_58");
     });
-    ExpectNumbersReadable(player, "talked of");
+    ExpectNumbers(player, "talked of", Every(Number::Faint));
+    ExpectNumbersClear("talked of");
     Settle(player);
-    ExpectNumbersReadable(player, "after");
+    ExpectNumbers(player, "after", Every(Number::Faint));
   }
+}
+
+// The torn corner of picture 2 would show numbers 5 and 6 through it.
+TEST(Album, ItsNumbersTellTheFullSlotsFromTheEmptyAndGiveWayToALargePicture) {
+  Player player(AtEpisode(7));
+  Browse(player);
+  const auto byPicture = [](int slot) { return slot < 7 ? Number::Full : Number::Faint; };
+  ExpectNumbers(player, "browsed", byPicture);
+  player.Tap("Slot 2");
+  Settle(player);
+  ExpectNumbers(player, "under picture 2", Every(Number::Hidden));
+  ClosePicture(player);
+  ExpectNumbers(player, "closed", byPicture);
 }
 
 }  // namespace

@@ -2,15 +2,19 @@
 """Cuts Debian's fonts down to the characters that the game shows, into assets/fonts/.
 
 Run it whenever a text in assets/text/ changes. With no arguments it bakes every font; otherwise
-the ones named, such as `sans` or `serif_ja`. Needs hb-subset (libharfbuzz-bin), fontTools and
-the font packages named below.
+the ones named, such as `sans` or `serif_ja`. It stops, writing nothing, at a character of a text
+that a font being baked would need and its source lacks. Needs hb-subset (libharfbuzz-bin),
+fontTools and the font packages named below.
 """
 
 import json
 import shutil
 import subprocess
 import sys
+import unicodedata
+from collections import defaultdict
 from dataclasses import dataclass
+from functools import cached_property
 from pathlib import Path
 
 from fontTools.ttLib import TTFont
@@ -34,6 +38,14 @@ CJK_COLLECTIONS = {
 }
 # For each language: its face in a collection, and the names that it must be able to write.
 REGIONS = {"ja": (0, ["日本語"]), "ko": (1, ["한국어"]), "zh": (2, ["简体中文", "奥斯卡灯塔"])}
+# Each text, by the region whose faces the game asks first for what a Latin face lacks.
+LANGUAGES = {"en": "ja", "ko": "ko", "zh": "zh", "ja": "ja"}
+# The Latin faces' own regional faces; the typewriter has none and borrows the sans'.
+LENDERS = {"sans": "sans", "bold": "bold", "serif": "serif", "typewriter": "sans"}
+# From here on a character is the regional faces' to draw, as the game counts them.
+FIRST_CJK = "\u2e80"
+# Drawn by no face: the zero-width space and the word joiner.
+INVISIBLE = set("\u200b\u2060")
 
 ASCII = set(map(chr, range(0x20, 0x7F)))
 LATIN_1 = ASCII | set(map(chr, range(0xA0, 0x100)))
@@ -57,6 +69,10 @@ class Subset:
     features: str
     face: int = 0
 
+    @cached_property
+    def source_characters(self):
+        return set(map(chr, TTFont(self.source, fontNumber=self.face, lazy=True).getBestCmap()))
+
 
 def characters_of(language):
     """Every character in a language's texts, apart from the names in REGIONS.
@@ -75,8 +91,10 @@ def characters_of(language):
 
 
 def subsets():
+    # The game draws any character with a Latin face that has it, in every language.
+    texts = set().union(*map(characters_of, LANGUAGES))
     for file, source in LATIN_FONTS.items():
-        yield Subset(FONTS / file, SYSTEM_FONTS / source, LATIN_1 | MARKS, LATIN_FEATURES)
+        yield Subset(FONTS / file, SYSTEM_FONTS / source, LATIN_1 | MARKS | texts, LATIN_FEATURES)
 
     shared = MARKS | CJK_MARKS | characters_of("en")
     for language, (face, names) in REGIONS.items():
@@ -84,6 +102,42 @@ def subsets():
         for style, source in CJK_COLLECTIONS.items():
             file = FONTS / f"{style}_{language}.otf"
             yield Subset(file, SYSTEM_FONTS / source, characters, CJK_FEATURES, face)
+
+
+def owner_and_lender(character, latin, regional):
+    """The face that must draw a character of a text, and the one that may stand in for it.
+
+    A regional face lends a Latin one its marks, such as the arrows, but never a letter, which would
+    stand out in another design.
+    """
+    if character >= FIRST_CJK:
+        return regional, latin
+    if unicodedata.category(character).startswith("L"):
+        return latin, None
+    return latin, regional
+
+
+def lacking(known):
+    """For each character of a text that a face would be without: the faces, and the texts."""
+    faces, texts = defaultdict(set), defaultdict(set)
+    for language, region in LANGUAGES.items():
+        for character in characters_of(language) - INVISIBLE:
+            for latin, style in LENDERS.items():
+                regional = known[f"{style}_{region}"]
+                owner, lender = owner_and_lender(character, known[latin], regional)
+                if not any(character in face.source_characters for face in (owner, lender) if face):
+                    faces[character].add(owner.file.name)
+                    texts[character].add(f"{language}.json")
+    return [(character, faces[character], texts[character]) for character in sorted(faces)]
+
+
+def check(known, names):
+    """Stops, with a line for each character, if a face being baked would lack one."""
+    lines = [f"U+{ord(character):04X} ({character}), used in {', '.join(sorted(texts))}, "
+             f"is not in the source of {' or '.join(sorted(faces & names))}"
+             for character, faces, texts in lacking(known) if faces & names]
+    if lines:
+        sys.exit("\n".join(lines))
 
 
 def cut(subset):
@@ -124,8 +178,10 @@ def main(names):
     known = {subset.file.stem: subset for subset in subsets()}
     if unknown := set(names) - set(known):
         sys.exit(f"No such font: {', '.join(sorted(unknown))}")
+    names = names or list(known)
+    check(known, {known[name].file.name for name in names})
     copy_licences()
-    for name in names or known:
+    for name in names:
         cut(known[name])
         rename(known[name].file)
         print(f"{known[name].file.name}: {known[name].file.stat().st_size // 1024} KB")

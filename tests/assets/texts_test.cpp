@@ -8,6 +8,7 @@
 #include "episode/alphabets_control.h"
 #include "episode/cipher.h"
 #include "episode/episodes.h"
+#include "platform/text/font_set.h"
 #include "platform/text/markup.h"
 #include "platform/text/utf8.h"
 #include "scenes/common/parts.h"
@@ -73,6 +74,24 @@ void LinkFontsOfRegion(const std::filesystem::path& folder, const std::string& r
   }
 }
 
+// A letter of the Latin alphabets, which a regional face could lend only in a design of its own.
+bool IsLatinLetter(char32_t code) {
+  constexpr std::pair<char32_t, char32_t> kBlocks[] = {
+      {'A', 'Z'}, {'a', 'z'}, {0xC0, 0x24F}, {0x1E00, 0x1EFF}};
+  return code != U'×' && code != U'÷' && std::ranges::any_of(kBlocks, [&](const auto& block) {
+           return code >= block.first && code <= block.second;
+         });
+}
+
+void ExpectLatinLettersInTheLatinFace(const TextLayout& layout, std::u32string_view characters,
+                                      Font font) {
+  for (const PlacedGlyph& glyph : layout.glyphs) {
+    const char32_t code = characters.at(glyph.character);
+    EXPECT_TRUE(!IsLatinLetter(code) || glyph.face == FontSet::LatinFace(font))
+        << EncodeUtf8({&code, 1}) << " is lent to font " << static_cast<int>(font);
+  }
+}
+
 TEST(ShippedTexts, EveryFontHasEveryCharacterInTheFormOfItsLanguage) {
   Typesetter allRegions(kShipped / "fonts");
   for (const Language& language : kLanguages) {
@@ -81,12 +100,15 @@ TEST(ShippedTexts, EveryFontHasEveryCharacterInTheFormOfItsLanguage) {
     Typesetter ownRegion(folder.path());
     LoggedLines log;
     for (const auto& [term, text] : ShippedTexts(language.file)) {
+      SCOPED_TRACE(language.name + " " + term);
       // Each language's name is written in that language.
       Typesetter& typesetter = term.starts_with("LAN") ? allRegions : ownRegion;
+      const std::u32string characters = DecodeUtf8(WithoutTags(text));
       for (const Font font : {Font::Sans, Font::Bold, Font::Serif, Font::Typewriter}) {
-        typesetter.Layout(text, {font}, 400, language.name);
+        const TextLayout layout = typesetter.Layout(text, {font}, 400, language.name);
+        ExpectLatinLettersInTheLatinFace(layout, characters, font);
       }
-      EXPECT_THAT(log.Take(), IsEmpty()) << language.name << " " << term;
+      EXPECT_THAT(log.Take(), IsEmpty());
     }
   }
 }

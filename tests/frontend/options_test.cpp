@@ -44,26 +44,46 @@ TEST(TitleOptions, ALanguageIsStoredAtOnceButSpokenOnlyOnceApplied) {
   EXPECT_EQ(player.CountHeard("track_0"), 2);
 }
 
+// As the sound panel shows a volume step.
+std::string VolumeShown(const char* term, int step) {
+  const std::string value = step == 0   ? Translate("SOUND_OFF")
+                            : step == 5 ? Translate("SOUND_MAX")
+                                        : std::to_string(step);
+  return Texts().Format(term, value);
+}
+
+// The next start's film is heard at the music's volume, whatever the effects' is.
 TEST(TitleOptions, VolumesAreHeardAtOnceAndKeptOverARestart) {
-  const TempFolder data;
-  const Launch launch{.dataFolder = data.path(), .firstScene = "Menu"};
-  {
-    Player player(launch);
+  for (const auto& [music, effects] : {std::pair{3, 0}, {0, 5}}) {
+    SCOPED_TRACE(fmt::format("music {}, effects {}", music, effects));
+    const TempFolder data;
+    {
+      Player player({.dataFolder = data.path(), .firstScene = "Menu"});
+      OpenOption(player, "MENU_SOUND");
+      EXPECT_EQ(player.TextOf("Music"), VolumeShown("MUSIC_TEXT", 5));
+      EXPECT_FALSE(player.CanReach("Music/Right"));
+      for (int step = 5; step > music; --step) player.Tap("Music/Left");
+      EXPECT_FLOAT_EQ(SoundController::me->node().Get<AudioSource>()->volume.Get(), music * 0.025f);
+      for (int step = 5; step > effects; --step) player.Tap("Effects/Left");
+      EXPECT_EQ(player.backend().Sounds().back().volume > 0, effects > 0);
+      EXPECT_EQ(Stored(player)["MusicIndex"], music);
+      EXPECT_EQ(Stored(player).value("SFXIndex", 5), effects);
+    }
+    Player player({.dataFolder = data.path(), .language = 0});
+    const auto& heard = player.backend().Sounds();
+    const auto intro = [&] {
+      return std::ranges::find_if(
+          heard, [](const PlayedSound& sound) { return sound.name.starts_with("intro_"); });
+    };
+    player.WaitUntil("the intro", [&] { return intro() != heard.end(); });
+    EXPECT_FLOAT_EQ(intro()->volume, music * 0.1f);
+    player.Wait(1);
+    player.TapAt({});
     OpenOption(player, "MENU_SOUND");
-    EXPECT_EQ(player.TextOf("Music"), Texts().Format("MUSIC_TEXT", Translate("SOUND_MAX")));
-    EXPECT_FALSE(player.CanReach("Music/Right"));
-    for (int step = 0; step < 2; ++step) player.Tap("Music/Left");
-    EXPECT_FLOAT_EQ(SoundController::me->node().Get<AudioSource>()->volume.Get(), 3 * 0.025f);
-    for (int step = 0; step < 5; ++step) player.Tap("Effects/Left");
-    EXPECT_EQ(player.backend().Sounds().back(), (PlayedSound{"click", 0}));
-    EXPECT_EQ(Stored(player)["MusicIndex"], 3);
-    EXPECT_EQ(Stored(player)["SFXIndex"], 0);
+    EXPECT_EQ(player.TextOf("Music"), VolumeShown("MUSIC_TEXT", music));
+    EXPECT_EQ(player.TextOf("Effects"), VolumeShown("SFX_TEXT", effects));
+    EXPECT_EQ(player.CanReach("Effects/Left"), effects != 0);
   }
-  Player player(launch);
-  OpenOption(player, "MENU_SOUND");
-  EXPECT_EQ(player.TextOf("Music"), Texts().Format("MUSIC_TEXT", "3"));
-  EXPECT_EQ(player.TextOf("Effects"), Texts().Format("SFX_TEXT", Translate("SOUND_OFF")));
-  EXPECT_FALSE(player.CanReach("Effects/Left"));
 }
 
 TEST(TitleOptions, TheHiddenResolutionPanelSetsTheScreenOnlyOnceApplied) {
@@ -116,12 +136,6 @@ TEST(TitleOptions, StoredSettingsOutsideTheirRangesBreakNothing) {
 }
 
 TEST(TitleOptions, StoredVolumesOutsideTheirRangeAreBroughtToTheNearestEnd) {
-  const auto shows = [](const char* term, int step) {
-    const std::string value = step == 0   ? Translate("SOUND_OFF")
-                              : step == 5 ? Translate("SOUND_MAX")
-                                          : std::to_string(step);
-    return Texts().Format(term, value);
-  };
   for (const auto& [stored, step] :
        {std::pair{INT_MAX, 5}, {6, 5}, {3, 3}, {-1, 0}, {INT_MIN, 0}}) {
     SCOPED_TRACE(stored);
@@ -129,16 +143,16 @@ TEST(TitleOptions, StoredVolumesOutsideTheirRangeAreBroughtToTheNearestEnd) {
     launch.preferences = {{"MusicIndex", stored}, {"SFXIndex", stored}};
     Player player(launch);
     OpenOption(player, "MENU_SOUND");
-    EXPECT_EQ(player.TextOf("Music"), shows("MUSIC_TEXT", step));
-    EXPECT_EQ(player.TextOf("Effects"), shows("SFX_TEXT", step));
+    EXPECT_EQ(player.TextOf("Music"), VolumeShown("MUSIC_TEXT", step));
+    EXPECT_EQ(player.TextOf("Effects"), VolumeShown("SFX_TEXT", step));
     EXPECT_EQ(player.CanReach("Music/Left"), step != 0);
 
     const int next = step == 0 ? 1 : step - 1;
     const char* turn = step == 0 ? "Right" : "Left";
     player.Tap(fmt::format("Music/{}", turn));
     player.Tap(fmt::format("Effects/{}", turn));
-    EXPECT_EQ(player.TextOf("Music"), shows("MUSIC_TEXT", next));
-    EXPECT_EQ(player.TextOf("Effects"), shows("SFX_TEXT", next));
+    EXPECT_EQ(player.TextOf("Music"), VolumeShown("MUSIC_TEXT", next));
+    EXPECT_EQ(player.TextOf("Effects"), VolumeShown("SFX_TEXT", next));
     EXPECT_FLOAT_EQ(SoundController::me->node().Get<AudioSource>()->volume.Get(), next * 0.025f);
     EXPECT_EQ(Stored(player)["MusicIndex"], next);
     EXPECT_EQ(Stored(player)["SFXIndex"], next);

@@ -13,6 +13,9 @@ namespace {
 using testing::Contains;
 
 constexpr std::array kLandingPages{15, 15, 11, 13, 4, 15, 8, 9, 18, 8, 15};
+// A lamp burns out in logs 2, 5, 8 and 10.
+constexpr std::array kFreshLamps{".....", ".....", "x....", "x....", "x....", "xx...",
+                                 "xx...", "xx...", "xxx..", "xxx..", "xxxx."};
 
 void ExpectFreshDesk(Player& player, int episode) {
   EXPECT_EQ(Desk().CurrentEpisode, episode);
@@ -20,6 +23,7 @@ void ExpectFreshDesk(Player& player, int episode) {
   EXPECT_EQ(player.TextOf("Narration"), Translate(fmt::format("TITLE_{}", episode)));
   EXPECT_EQ(SettledBoard(player), CardsOf(PlainPage(episode, 1)));
   EXPECT_TRUE(std::ranges::is_sorted(PlugDraggingComp::me->AlphabetDic));
+  EXPECT_EQ(Lamps(), kFreshLamps[episode]);
   EXPECT_TRUE(player.CanReach("TopLid/Open"));
   EXPECT_TRUE(player.CanReach("BottomLid/Open"));
   EXPECT_EQ(Game().TouchStack, 0);

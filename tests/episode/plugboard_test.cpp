@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "core/mobile_indicator_comp.h"
-#include "episode/correct_answer_comp.h"
 #include "episode/plug_dragging_comp.h"
 #include "episode/plugging_ani_comp.h"
 #include "episode/reverse_text_comp.h"
@@ -17,17 +16,6 @@ constexpr std::array<Pair, 5> kTrue{{{'C', 'E'}, {'D', 'F'}, {'E', 'G'}, {'F', '
 const PlugDraggingComp& Plugs() { return *PlugDraggingComp::me; }
 const WireComp& Wire(char letter) { return *Plugs().WireComps[letter - 'A']; }
 char PlugOf(char wire) { return static_cast<char>('A' + Plugs().AlphabetDic[wire - 'A']); }
-
-// "*" is a lit lamp, "." a dark one and "x" a broken one.
-std::string Lamps() {
-  const CorrectAnswerComp& lamps = *CorrectAnswerComp::me;
-  std::string shown;
-  for (int i = 0; i < kPairsToSolve; ++i) {
-    const char unlit = lamps.BrokenImages[i]->enabled ? 'x' : '.';
-    shown += lamps.CorrectAnswerImages[i]->enabled ? '*' : unlit;
-  }
-  return shown;
-}
 
 // Episode 1, with the plugboard open.
 class Plugboard : public testing::Test {

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/save_control.h"
 #include "core/settings.h"
 #include "desk/grille_comp.h"
@@ -9,6 +11,7 @@
 #include "desk/ruler_control.h"
 #include "messenger/panels.h"
 #include "platform/input/pointer_router.h"
+#include "support/desk_checks.h"
 #include "support/stopwatch.h"
 
 namespace oska {
@@ -157,6 +160,25 @@ TEST(FirstMeetings, TheLampLessonDoesNotStartOnTheCheckThatSolves) {
   player.Tap(fmt::format("Plug {}", wrong.second));
   EXPECT_THAT(ReadPanels(player), IsEmpty());
   EXPECT_TRUE(Desk().IsSolved);
+}
+
+// The first log ends with every lamp lit, and the second's first pair then brings the lesson.
+TEST(FirstMeetings, TheLampLessonAfterTheFirstLogPointsAtTheLampThatHasBurntOut) {
+  Player player(AtEpisode(1));
+  Settle(player);
+  Solve(player);
+  GoToReward(player);
+  TakeReward(player);
+  Connect(player, TruePairs(2)[0]);
+  ReadUntil(player, "the burnt-out lamp's panel", [] { return ShownPanel() == BrokenCG; });
+  const float pointedAt = player.PlaceOf("PANEL_BROKEN_LAMP/note_tail").x;
+  const auto& lamps = CorrectAnswerComp::me->CorrectAnswerImages;
+  const auto lamp = std::ranges::min_element(lamps, {}, [pointedAt](const Image* each) {
+    return std::abs(each->node().CanvasRect().Centre().x - pointedAt);
+  });
+  EXPECT_NEAR((*lamp)->node().CanvasRect().Centre().x, pointedAt, 2);
+  EXPECT_EQ(Lamps()[lamp - lamps.begin()], 'x') << Lamps();
+  EXPECT_EQ(Lamps(), "x....") << "its pair is counted, and no lamp shows it";
 }
 
 // The lids' places and the tools that are out.

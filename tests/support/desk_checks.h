@@ -6,6 +6,7 @@
 #include "core/game_controller.h"
 #include "core/progress_file.h"
 #include "episode/board_text.h"
+#include "episode/correct_answer_comp.h"
 #include "platform/storage/files.h"
 #include "platform/text/utf8.h"
 #include "support/moves.h"
@@ -32,6 +33,17 @@ inline std::string CardsOf(std::string_view text) {
 
 inline std::string PlainPage(int episode, int page) {
   return Texts().Translate(PageTerm(episode, page), "CIPHER");
+}
+
+// The lamps from the left: "*" is a lit lamp, "." a dark one and "x" a burnt-out one.
+inline std::string Lamps() {
+  const CorrectAnswerComp& lamps = *CorrectAnswerComp::me;
+  std::string shown;
+  for (int i = 0; i < kPairsToSolve; ++i) {
+    const char unlit = lamps.BrokenImages[i]->enabled ? 'x' : '.';
+    shown += lamps.CorrectAnswerImages[i]->enabled ? '*' : unlit;
+  }
+  return shown;
 }
 
 inline std::string SettledBoard(Player& player) {

@@ -14,6 +14,12 @@
 #include "support/whole_game.h"
 
 namespace oska {
+
+// For gtest, which would show a rectangle's bytes.
+inline void PrintTo(const Rect& rect, std::ostream* out) {
+  *out << fmt::format("({}, {}) to ({}, {})", rect.min.x, rect.min.y, rect.max.x, rect.max.y);
+}
+
 namespace {
 
 using testing::ElementsAre;
@@ -21,6 +27,11 @@ using testing::ElementsAre;
 const ChattingCanvasControl& Chat() { return *ChattingCanvasControl::me; }
 const Label& NewestText() { return *Chat().madeList.back()->ChatText; }
 bool IsQuiet() { return !Chat().AniIsOn; }
+// The list's, within the chat, which the camera carries with the desk.
+Rect ChatWindow() {
+  const Node& list = Chat().SR->node();
+  return Rect::Around(list.position.Get(), list.size.Get());
+}
 Player::Condition HasLines(std::size_t count) {
   return [count] { return Chat().madeList.size() == count; };
 }
@@ -233,10 +244,13 @@ TEST(ChatOverlay, ShowsEveryBubbleWholeAndInsideTheBoardsFrame) {
   }
 }
 
+// The talk keeps to the room between the album's rows of numbers, and the desk's chat then has its
+// own window again, for as many bubbles as before.
 TEST(ChatOverlay, GoesUpToTheAlbumForTheFirstPictureAndComesBack) {
   Player player(AtEpisode(1));
   Settle(player);
   const Vec2 atDesk = Chat().node().position.Get();
+  const Rect deskWindow = ChatWindow();
   Solve(player);
   GoToReward(player);
   player.Tap("Slot 0");
@@ -244,8 +258,10 @@ TEST(ChatOverlay, GoesUpToTheAlbumForTheFirstPictureAndComesBack) {
   player.WaitUntil("the first line", IsWaitingForTap);
   EXPECT_EQ(NewestText().text(), Translate("TUTO_CHAT_62"));
   EXPECT_TRUE(kCanvas.Contains(NewestText().node().CanvasRect().Centre()));
+  EXPECT_LT(ChatWindow().Size().y, deskWindow.Size().y);
   Settle(player);
   EXPECT_EQ(Chat().node().position.Get(), atDesk);
+  EXPECT_EQ(ChatWindow(), deskWindow);
 
   player.Tap("Slot 1");
   player.Tap("PictureView/Close");

@@ -7,12 +7,13 @@
 
 namespace oska {
 
-TempFolder::TempFolder() {
-  std::string name = std::filesystem::temp_directory_path() / "oska-XXXXXX";
+std::filesystem::path MakeTempFolder(std::string_view stem) {
+  std::string name = std::filesystem::temp_directory_path() / stem;
+  name += "-XXXXXX";
   if (mkdtemp(name.data()) == nullptr) {
     throw std::system_error(errno, std::generic_category(), "Can't create " + name);
   }
-  path_ = name;
+  return name;
 }
 
 TempFolder::~TempFolder() {

@@ -40,12 +40,13 @@ void PlayRounds(Player& player, Dice& dice, Milestone milestone) {
   }
 }
 
+// In a folder of the run's own, which another run of the same seed does not touch.
 std::string KeepEvidence(Player& player, std::uint32_t seed) {
-  const std::string stem = std::filesystem::temp_directory_path() / fmt::format("monkey-{}", seed);
-  std::ofstream log(stem + ".log");
+  const std::filesystem::path folder = MakeTempFolder(fmt::format("oska-monkey-{}", seed));
+  std::ofstream log(folder / "run.log");
   for (const std::string& line : player.LogLines()) log << line << '\n';
-  player.Screenshot(stem + ".png");
-  return fmt::format("see {0}.log and {0}.png", stem);
+  player.Screenshot(folder / "screen.png");
+  return fmt::format("see run.log and screen.png in {}", folder.string());
 }
 
 }  // namespace

@@ -5,7 +5,8 @@
 
 namespace oska {
 
-// Throws at a fault, and leaves the run's log and its last screen in the temporary folder.
+// Throws at a fault, and leaves the run's log and its last screen in a new folder, which the error
+// names.
 void Run(std::uint32_t seed);
 
 }  // namespace oska

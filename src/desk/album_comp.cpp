@@ -49,7 +49,12 @@ void AlbumComp::StartSlots() {
     Highlights[n]->Fade(0);
     ButtonTexts[n]->Fade(isUnheardOf ? 0 : kEmptyNumberAlpha);
   }
-  for (int n = 1; n < episode; ++n) ShowSlot(n);
+  // In the album's own scene the first two logs' pictures are gone for good: their numbers stay
+  // faint beside the mended pictures that take their place.
+  const auto isGone = [isAtDesk](int n) { return !isAtDesk && (n == 2 || n == 3); };
+  for (int n = 1; n < episode; ++n) {
+    if (!isGone(n)) ShowSlot(n);
+  }
   if (!isFinished) return;
 
   const auto replace = [this](int old, int successor) {

@@ -137,6 +137,9 @@ TEST(Album, StartsInItsOwnSceneWithNoDeskToAsk) {
   Player player({.firstScene = "EndingAlbum"});
   ASSERT_EQ(MainSceneControl::me, nullptr);
   EXPECT_THAT(Shown(Album().ButtonCGs), ElementsAre(1, 4, 5, 6, 7, 8, 9, 10, 11, 12));
+  for (int slot = 1; slot <= 9; ++slot) {
+    EXPECT_EQ(Album().ButtonTexts[slot]->fadeAlpha(), slot == 2 || slot == 3 ? 0.1f : 1) << slot;
+  }
 }
 
 TEST(Album, IsBrowsedOutOfReachOfTheDeskAndLeavesItAsItWas) {

@@ -1,5 +1,6 @@
 #include "platform/draw/sprite.h"
 
+#include <algorithm>
 #include <fstream>
 #include <optional>
 
@@ -22,14 +23,24 @@ Vec2 ReadPngSize(std::istream& in) {
   return {width, static_cast<float>(ReadNumber(in, 4))};
 }
 
+// Every start of a frame, of any coding, holds the size: the markers 0xc0 to 0xcf, but for those
+// of the Huffman tables, an extension and the arithmetic coding's tables.
+bool IsFrame(int marker) {
+  constexpr int kOthers[] = {0xc4, 0xc8, 0xcc};
+  return marker >= 0xc0 && marker <= 0xcf &&
+         std::ranges::find(kOthers, marker) == std::end(kOthers);
+}
+
+// Segment by segment, each a marker and its length. Any number of fill bytes 0xff may come before
+// a marker.
 Vec2 ReadJpegSize(std::istream& in) {
-  constexpr unsigned kBaselineFrame = 0xffc0;
-  constexpr unsigned kProgressiveFrame = 0xffc2;
-  while (in) {
-    const unsigned marker = ReadNumber(in, 2);
+  constexpr int kFill = 0xff;
+  while (in.get() == kFill) {
+    int marker = in.get();
+    while (marker == kFill) marker = in.get();
     const unsigned length = ReadNumber(in, 2);
-    if (marker < 0xff00 || length < 2) break;
-    if (marker >= kBaselineFrame && marker <= kProgressiveFrame) {
+    if (!in || length < 2) break;
+    if (IsFrame(marker)) {
       in.ignore(1);  // the bits in a sample
       const auto height = static_cast<float>(ReadNumber(in, 2));
       return {static_cast<float>(ReadNumber(in, 2)), height};

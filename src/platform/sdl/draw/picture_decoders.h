@@ -8,8 +8,10 @@
 
 namespace oska {
 
-// Each returns a surface of straight alpha, or throws FatalError with what is wrong, for the
-// caller to name the file. The decoder's every complaint counts: a warning is damage too.
+// Each returns a surface of straight alpha, or throws FatalError that says what is wrong, for the
+// caller to name the file: that it ends too soon, is damaged, or is of a kind that is not
+// supported. A warning of missing or corrupt data is damage too; one of what only describes the
+// picture is not.
 SdlPtr<SDL_Surface> DecodePng(std::string_view bytes);
 SdlPtr<SDL_Surface> DecodeJpeg(std::string_view bytes);
 

@@ -22,7 +22,6 @@ void StartCodecs() { [[maybe_unused]] static const int started = IMG_Init(IMG_IN
 
 constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
 constexpr std::string_view kJpegStart = "\xff\xd8";
-constexpr std::string_view kJpegEnd = "\xff\xd9";
 
 // Each chunk is its length, its type, its data and a checksum of the last two.
 std::optional<std::string_view> FaultOfPng(std::string_view bytes) {
@@ -43,13 +42,8 @@ std::optional<std::string_view> FaultOfPng(std::string_view bytes) {
   }
 }
 
-std::optional<std::string_view> FaultOfJpeg(std::string_view bytes) {
-  if (!bytes.ends_with(kJpegEnd)) return "it ends too soon";
-  return std::nullopt;
-}
-
-// A cut file is named as such before its decoder sees it: the JPEG decoder takes one that ends
-// early for one whose rows are missing.
+// A PNG is proven whole, chunk by chunk, before its decoder sees it. A JPEG's decoder itself says
+// when the file ends before its end marker, which may be followed by anything.
 struct Format {
   std::string_view start;
   std::optional<std::string_view> (*fault)(std::string_view bytes);
@@ -58,7 +52,7 @@ struct Format {
 
 constexpr Format kFormats[] = {
     {kPngSignature, FaultOfPng, DecodePng},
-    {kJpegStart, FaultOfJpeg, DecodeJpeg},
+    {kJpegStart, nullptr, DecodeJpeg},
 };
 
 const Format* FormatOf(std::string_view bytes) {
@@ -92,11 +86,12 @@ SdlPtr<SDL_Surface> LoadSurface(const std::filesystem::path& file) {
   if (!bytes) throw failure(IsAbsent(file) ? "it is missing" : "it cannot be opened");
   const Format* format = FormatOf(*bytes);
   if (!format) throw failure("it is no PNG or JPEG");
-  if (const auto fault = format->fault(*bytes)) throw failure(*fault);
+  if (const auto fault = format->fault ? format->fault(*bytes) : std::nullopt)
+    throw failure(*fault);
   try {
     return format->decode(*bytes);
   } catch (const FatalError& fault) {
-    throw failure(fmt::format("it is damaged ({})", fault.what()));
+    throw failure(fault.what());
   }
 }
 

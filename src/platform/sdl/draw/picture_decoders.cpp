@@ -20,11 +20,6 @@
 namespace oska {
 namespace {
 
-// What libpng says of a file is kept in its image, and never printed.
-std::string PngComplaint(const png_image& image) {
-  return image.message[0] != '\0' ? image.message : "its data is damaged";
-}
-
 FatalError Damaged(std::string_view complaint) {
   return FatalError(fmt::format("it is damaged ({})", complaint));
 }
@@ -57,6 +52,67 @@ SDL_Surface* NewSurface(std::uint32_t width, std::uint32_t height, SDL_PixelForm
 
 unsigned char* RowOf(SDL_Surface& surface, std::uint32_t row) {
   return static_cast<unsigned char*>(surface.pixels) + std::ptrdiff_t{surface.pitch} * row;
+}
+
+// libpng's state, and what it said when it gave up.
+struct PngDecoder {
+  PngDecoder();
+  ~PngDecoder() { png_destroy_read_struct(&png, &info, nullptr); }
+  PngDecoder(const PngDecoder&) = delete;
+  PngDecoder& operator=(const PngDecoder&) = delete;
+
+  std::string complaint;
+  png_structp png;
+  png_infop info = nullptr;
+};
+
+// Every complaint counts, a warning too: the chunks that only describe the picture are never read,
+// so that what is left to warn of is in its pixels.
+void LeavePngAt(png_structp png, png_const_charp complaint) {
+  static_cast<PngDecoder*>(png_get_error_ptr(png))->complaint = complaint;
+  png_longjmp(png, 1);
+}
+
+PngDecoder::PngDecoder()
+    : png(png_create_read_struct(PNG_LIBPNG_VER_STRING, this, LeavePngAt, LeavePngAt)) {
+  if (png != nullptr) info = png_create_info_struct(png);
+}
+
+void ReadPngBytes(png_structp png, png_bytep into, std::size_t count) {
+  auto& rest = *static_cast<std::string_view*>(png_get_io_ptr(png));
+  if (rest.size() < count) png_error(png, "its data ends too soon");
+  std::copy_n(rest.data(), count, into);
+  rest.remove_prefix(count);
+}
+
+// Header, palette, transparency and rows are all that make the pixels, taken as they are: every
+// other chunk (gamma, colour profile, text, time, ...) is skipped unread.
+bool ReadPng(PngDecoder& decoder, std::string_view& bytes, SDL_Surface*& surface) {
+  png_structp png = decoder.png;
+  png_infop info = decoder.info;
+  if (setjmp(png_jmpbuf(png)) != 0) return false;  // NOLINT(cert-err52-cpp): libpng's way out
+  png_set_read_fn(png, &bytes, ReadPngBytes);
+  png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+  png_read_info(png, info);
+  png_set_expand(png);
+  png_set_scale_16(png);
+  png_set_gray_to_rgb(png);
+  png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+  png_set_bgr(png);  // byte by byte, as SDL's BGRA32
+  const int passes = png_set_interlace_handling(png);
+  png_read_update_info(png, info);
+  const std::uint32_t height = png_get_image_height(png, info);
+  surface = NewSurface(png_get_image_width(png, info), height, SDL_PIXELFORMAT_BGRA32);
+  if (!surface) return false;
+  // An interlaced picture comes in passes, each over all the rows.
+  for (int pass = 0; pass < passes; ++pass) {
+    for (std::uint32_t row = 0; row < height; ++row) {
+      png_read_row(png, RowOf(*surface, row), nullptr);
+    }
+  }
+  // Which also reads on to the end, and complains of rows that go on past the last.
+  png_read_end(png, nullptr);
+  return true;
 }
 
 struct JpegErrors {
@@ -133,23 +189,13 @@ bool ReadJpeg(jpeg_decompress_struct& decoder, std::string_view bytes, SDL_Surfa
 }  // namespace
 
 SdlPtr<SDL_Surface> DecodePng(std::string_view bytes) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) == 0) {
-    throw Damaged(PngComplaint(image));
-  }
-  image.format = PNG_FORMAT_BGRA;  // byte by byte, as SDL's BGRA32
-  SdlPtr<SDL_Surface> surface(NewSurface(image.width, image.height, SDL_PIXELFORMAT_BGRA32));
-  if (!surface) {
-    png_image_free(&image);
-    throw Damaged(SDL_GetError());
-  }
-  const bool isRead =
-      png_image_finish_read(&image, nullptr, surface->pixels, surface->pitch, nullptr) != 0;
-  if (!isRead || (image.warning_or_error & PNG_IMAGE_WARNING) != 0) {
-    throw Damaged(PngComplaint(image));
-  }
-  return surface;
+  PngDecoder decoder;
+  if (decoder.info == nullptr) throw FatalError("there is no memory to decode it");
+  SDL_Surface* surface = nullptr;
+  const bool isRead = ReadPng(decoder, bytes, surface);
+  SdlPtr<SDL_Surface> decoded(surface);
+  if (!isRead) throw Damaged(!decoder.complaint.empty() ? decoder.complaint : SDL_GetError());
+  return decoded;
 }
 
 SdlPtr<SDL_Surface> DecodeJpeg(std::string_view bytes) {

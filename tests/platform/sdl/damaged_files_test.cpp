@@ -1,5 +1,6 @@
 // A picture, font, sound or film that is cut short or damaged fails as a missing one does, in one
-// line of the game's own that names it, and no library prints anything of its own.
+// line of the game's own that names it, and no library prints anything of its own. A whole picture
+// of any kind that an editor, a camera or a phone writes is shown as its file describes it.
 #include <gmock/gmock.h>
 
 #include <sys/resource.h>
@@ -11,6 +12,7 @@
 
 #include "platform/base/big_endian.h"
 #include "platform/base/fatal_error.h"
+#include "platform/draw/sprite.h"
 #include "platform/sdl/draw/picture_file.h"
 #include "platform/sdl/fixtures.h"
 #include "platform/sdl/headless_backend.h"
@@ -52,6 +54,12 @@ Reading Text(std::string_view text, Font font, std::string_view language) {
   });
 }
 
+// As the game opens a picture: its size from the header as the scene is built, then its pixels.
+Bitmap OpenPicture(const fs::path& file) {
+  SpriteLibrary sprites(file.parent_path());
+  return LoadPicture(sprites.Get(file.stem().string()).file);
+}
+
 void Play(const fs::path& file) { Mixer().NewVoice()->Play(file); }
 
 // A missing film is logged and left out.
@@ -68,8 +76,22 @@ const struct {
   fs::path file;
   Reading read;
 } kKinds[] = {
-    {kAssets / "art/prints/icon.png", Throws(LoadPicture)},
-    {kAssets / "art/prints/album.jpg", Throws(LoadPicture)},
+    {kAssets / "art/prints/icon.png", Throws(OpenPicture)},
+    {kAssets / "art/prints/album.jpg", Throws(OpenPicture)},
+    // What editors, cameras and phones also write; the photo's rows are not a multiple of 4 bytes.
+    {kPictures / "photo.jpg", Throws(OpenPicture)},
+    {kPictures / "progressive.jpg", Throws(OpenPicture)},
+    {kPictures / "arithmetic.jpg", Throws(OpenPicture)},
+    {kPictures / "restarts.jpg", Throws(OpenPicture)},
+    {kPictures / "camera.jpg", Throws(OpenPicture)},
+    {kPictures / "cmyk.jpg", Throws(OpenPicture)},
+    {kPictures / "ycck.jpg", Throws(OpenPicture)},
+    {kPictures / "interlaced.png", Throws(OpenPicture)},
+    {kPictures / "palette.png", Throws(OpenPicture)},
+    {kPictures / "deep.png", Throws(OpenPicture)},
+    {kPictures / "grey_alpha.png", Throws(OpenPicture)},
+    {kPictures / "text_and_time.png", Throws(OpenPicture)},
+    {kPictures / "lab_profile.png", Throws(OpenPicture)},
     {kFonts / "sans.otf", Text("A", Font::Sans, "English")},
     {kFonts / "serif.ttf", Text("A", Font::Serif, "English")},
     {kFonts / "bold_zh.otf", Text("\u3002", Font::Bold, "Chinese")},
@@ -82,14 +104,15 @@ const struct {
 // Writes `bytes` beside nothing else, as a file of the shipped one's name, and expects the game to
 // name it in one line with nothing printed by a library.
 void ExpectNamedInOneLine(const fs::path& whole, const Reading& read, std::string_view bytes,
-                          std::string_view damage) {
+                          std::string_view damage,
+                          const testing::Matcher<const std::string&>& saying = testing::_) {
   const TempFolder folder;
   const fs::path file = folder.path() / whole.filename();
   std::ofstream(file, std::ios::binary) << bytes;
   testing::internal::CaptureStderr();
   const std::vector<std::string> said = read(file);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << whole.filename() << " " << damage;
-  EXPECT_THAT(said, testing::ElementsAre(testing::HasSubstr(file.string())))
+  EXPECT_THAT(said, testing::ElementsAre(testing::AllOf(testing::HasSubstr(file.string()), saying)))
       << whole.filename() << " " << damage;
 }
 
@@ -133,6 +156,10 @@ void PutBigEndian(std::string& bytes, std::size_t at, std::uint32_t number) {
     bytes[at + byte] = static_cast<char>(number >> (24 - 8 * byte));
   }
 }
+
+// Junk between the last row and the end marker, which the decoder finds only as it finishes: more
+// of it than the decoder reads ahead as it decodes the rows.
+void JunkBeforeEnd(std::string& bytes) { bytes.insert(bytes.rfind("\xff\xd9"), 64, 'j'); }
 
 // Gives the PNG chunk that begins there the checksum of what it now holds.
 void Rechecksum(std::string& bytes, std::size_t chunk) {
@@ -191,7 +218,7 @@ Damage RenamedTable(std::string tag) {
 TEST(DamagedFiles, AFileDamagedWithinIsNamedInOneLineOfTheGamesOwn) {
   const Damage kAnywhere[] = {ZeroedTenth(0.2), ZeroedTenth(0.45), ZeroedTenth(0.7)};
   const Damage kPng[] = {NoisyRows(0.1), NoisyRows(0.45), NoisyRows(0.85), RowsGoOn};
-  const Damage kJpeg[] = {CutAndClosed(0.3), CutAndClosed(0.6), CutAndClosed(0.95)};
+  const Damage kJpeg[] = {CutAndClosed(0.3), CutAndClosed(0.6), CutAndClosed(0.95), JunkBeforeEnd};
   const Damage kOutlines[] = {NoisyTable("CFF "), NoisyTable("hmtx"), NoisyTable("cmap"),
                               RenamedTable("hmtx")};
   const Damage kTrueType[] = {NoisyTable("glyf"), NoisyTable("loca"), NoisyTable("hmtx"),
@@ -201,12 +228,16 @@ TEST(DamagedFiles, AFileDamagedWithinIsNamedInOneLineOfTheGamesOwn) {
     Reading read;
     std::span<const Damage> damages;
   } kFiles[] = {
-      {kAssets / "art/prints/icon.png", Throws(LoadPicture), kPng},
-      {kAssets / "art/clues/pad.png", Throws(LoadPicture), kPng},
-      {kAssets / "art/tools/memo.png", Throws(LoadPicture), kPng},
-      {kAssets / "art/prints/album.jpg", Throws(LoadPicture), kJpeg},
-      {kAssets / "art/prints/picture_4.jpg", Throws(LoadPicture), kJpeg},
-      {kAssets / "art/prints/picture_4.jpg", Throws(LoadPicture), kAnywhere},
+      {kAssets / "art/prints/icon.png", Throws(OpenPicture), kPng},
+      {kAssets / "art/clues/pad.png", Throws(OpenPicture), kPng},
+      {kAssets / "art/tools/memo.png", Throws(OpenPicture), kPng},
+      {kPictures / "interlaced.png", Throws(OpenPicture), kPng},
+      {kPictures / "deep.png", Throws(OpenPicture), kPng},
+      {kAssets / "art/prints/album.jpg", Throws(OpenPicture), kJpeg},
+      {kAssets / "art/prints/picture_4.jpg", Throws(OpenPicture), kJpeg},
+      {kAssets / "art/prints/picture_4.jpg", Throws(OpenPicture), kAnywhere},
+      {kPictures / "photo.jpg", Throws(OpenPicture), kJpeg},
+      {kPictures / "ycck.jpg", Throws(OpenPicture), kJpeg},
       {kFonts / "sans.otf", Text("A", Font::Sans, "English"), kOutlines},
       {kFonts / "bold_zh.otf", Text("\u3002", Font::Bold, "Chinese"), kOutlines},
       {kFonts / "serif.ttf", Text("A", Font::Serif, "English"), kTrueType},
@@ -254,6 +285,129 @@ TEST(DamagedFiles, APictureThatClaimsAHugeSizeIsNamedWithoutTakingItsMemory) {
     const long before = PeakKibibytes();
     ExpectNamedInOneLine(whole, Throws(LoadPicture), bytes, "claiming 20000 x 20000");
     EXPECT_LT(PeakKibibytes() - before, 256 * 1024) << whole.filename();
+  }
+}
+
+// Where the frame begins: its marker and its length, then the bits in a sample and the size.
+std::size_t FrameOf(std::string_view bytes) {
+  const std::size_t frame = bytes.find("\xff\xc0");
+  EXPECT_NE(frame, std::string::npos);
+  return frame;
+}
+
+// A PNG chunk of that type, framed and summed.
+std::string Chunk(std::string_view type, std::string_view data) {
+  std::string chunk(4, '\0');
+  PutBigEndian(chunk, 0, static_cast<std::uint32_t>(data.size()));
+  chunk.append(type).append(data).append(4, '\0');
+  Rechecksum(chunk, 0);
+  return chunk;
+}
+
+// sRGB, which outranks the gamma that follows it: 1.0, which would say that the samples are linear.
+void SrgbAndGammaOne(std::string& bytes) {
+  constexpr std::size_t kAfterHeader = 33;
+  bytes.insert(kAfterHeader, Chunk("sRGB", std::string_view("\0", 1)) +
+                                 Chunk("gAMA", std::string_view("\0\x01\x86\xa0", 4)));
+}
+
+Damage Followed(std::string by) {
+  return [by = std::move(by)](std::string& bytes) { bytes += by; };
+}
+
+// Two fill bytes 0xff, which may come before any marker, before each segment up to the scan's.
+void FillBytes(std::string& bytes) {
+  for (std::size_t marker = 2;;
+       marker += 2 + BigEndian(std::string_view(bytes).substr(marker + 2), 2)) {
+    bytes.insert(marker, "\xff\xff");
+    marker += 2;
+    if (bytes[marker + 1] == '\xda') return;
+  }
+}
+
+// A version of the JFIF header that the decoder does not know, which changes nothing in the pixels.
+void LaterJfif(std::string& bytes) { bytes[11] = '\x02'; }
+
+// The largest difference in any channel of any pixel.
+int LargestDifference(const Bitmap& picture, const Bitmap& expected) {
+  EXPECT_EQ(picture.Size(), expected.Size());
+  int largest = 0;
+  for (int y = 0; y < expected.Size().height; ++y) {
+    for (int x = 0; x < expected.Size().width; ++x) {
+      for (int shift = 0; shift < 32; shift += 8) {
+        const auto channel = [&](const Bitmap& of) {
+          return static_cast<int>(of.At(x, y) >> shift & 0xff);
+        };
+        largest = std::max(largest, std::abs(channel(picture) - channel(expected)));
+      }
+    }
+  }
+  return largest;
+}
+
+TEST(PictureKinds, AnyThatAnEditorWritesShowsWhatItsFileDescribes) {
+  const Bitmap drawing = OpenPicture(kPictures / "drawing.png");
+  EXPECT_THAT((std::vector{drawing.At(0, 0), drawing.At(0, 6), drawing.At(4, 0), drawing.At(12, 6),
+                           drawing.At(6, 3)}),
+              testing::ElementsAre(kClearPixel, 0xffd03020, 0xff20a040, 0xff3040c0, 0xfff0e0a0));
+  const auto unchanged = [](std::string&) {};
+  const struct {
+    const char* file;
+    Damage change;
+    const char* expected;
+    int tolerance = 0;
+  } kVariants[] = {
+      {"photo.jpg", Followed("\n"), "photo.jpg"},
+      {"photo.jpg", Followed(std::string(4096, '\0')), "photo.jpg"},
+      {"photo.jpg", Followed("Saved on a phone\n"), "photo.jpg"},
+      {"photo.jpg", FillBytes, "photo.jpg"},
+      {"photo.jpg", LaterJfif, "photo.jpg"},
+      {"progressive.jpg", unchanged, "photo.jpg"},
+      {"arithmetic.jpg", unchanged, "photo.jpg"},
+      {"arithmetic.jpg", FillBytes, "photo.jpg"},
+      {"restarts.jpg", unchanged, "photo.jpg"},
+      {"camera.jpg", unchanged, "photo.jpg"},
+      // Made from the photo, in print's four inks, by two editors.
+      {"cmyk.jpg", unchanged, "photo.jpg", 24},
+      {"ycck.jpg", unchanged, "photo.jpg", 24},
+      {"drawing.png", SrgbAndGammaOne, "drawing.png"},
+      {"drawing.png", Followed("\n"), "drawing.png"},
+      {"interlaced.png", unchanged, "drawing.png"},
+      {"palette.png", unchanged, "drawing.png"},
+      {"deep.png", unchanged, "drawing.png"},
+      {"text_and_time.png", unchanged, "drawing.png"},
+      {"lab_profile.png", unchanged, "drawing.png"},
+      {"grey_profile.png", unchanged, "drawing.png"},
+      {"grey_alpha.png", unchanged, "grey.png"},
+  };
+  for (const auto& [name, change, expected, tolerance] : kVariants) {
+    const TempFolder folder;
+    std::string bytes = ReadFile(kPictures / name).value();
+    change(bytes);
+    std::ofstream(folder.path() / name, std::ios::binary) << bytes;
+    testing::internal::CaptureStderr();
+    try {
+      EXPECT_LE(
+          LargestDifference(OpenPicture(folder.path() / name), OpenPicture(kPictures / expected)),
+          tolerance)
+          << name;
+    } catch (const FatalError& error) {
+      ADD_FAILURE() << error.what();
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << name;
+  }
+}
+
+// A lossless frame and one of 12 bits a sample are whole, and beyond the decoder.
+TEST(PictureKinds, OneThatCannotBeDrawnIsSaidToBeNotSupported) {
+  const auto lossless = [](std::string& bytes) { bytes[FrameOf(bytes) + 1] = '\xc3'; };
+  const auto twelveBits = [](std::string& bytes) { bytes[FrameOf(bytes) + 4] = 12; };
+  for (const auto& change : std::initializer_list<Damage>{lossless, twelveBits}) {
+    std::string bytes = ReadFile(kPictures / "photo.jpg").value();
+    change(bytes);
+    ExpectNamedInOneLine(kPictures / "photo.jpg", Throws(OpenPicture), bytes, "of another kind",
+                         testing::AllOf(testing::HasSubstr("is not supported"),
+                                        testing::Not(testing::HasSubstr("damaged"))));
   }
 }
 

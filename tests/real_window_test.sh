@@ -70,6 +70,7 @@ a link to nowhere|ln -s nowhere oska|No folder to save in: $odd/: No such file o
 a lock that is a folder|mkdir -p oska/oska.lock|Can't lock $odd/oska.lock: Is a directory
 a lock that links to nowhere|mkdir oska && ln -s ../gone/lock oska/oska.lock|Can't lock $odd/oska.lock: It is a link
 a lock that links out of it|mkdir oska && ln -s ../made oska/oska.lock|Can't lock $odd/oska.lock: It is a link
+a lock that is a FIFO|mkdir oska && mkfifo oska/oska.lock|Can't lock $odd/oska.lock: It is not a plain file
 CASES
 
 echo "With an empty or relative XDG_DATA_HOME"

@@ -9,6 +9,7 @@
 #include "platform/base/fatal_error.h"
 #include "platform/storage/files.h"
 #include "support/logged_lines.h"
+#include "support/odd_files.h"
 #include "support/temp_folder.h"
 
 namespace oska {
@@ -80,6 +81,24 @@ TEST(FolderLock, ThatCannotBeTakenStopsTheGameInOneLineThatNamesTheFileAndTheCau
   }
 }
 
+// Opening a FIFO as a file could wait for a writer forever, and freeze the game with no word.
+TEST(FolderLock, ThatIsNotAPlainFileStopsTheGameAtOnceAndStaysAsItIs) {
+  const TempFolder folder;
+  const fs::path lock = folder.path() / "oska.lock";
+  for (const auto& [name, make] : kNotPlainFiles) {
+    fs::remove(lock);
+    if (!make(lock)) continue;  // a device, for a user who may not make one
+    const fs::file_type type = fs::symlink_status(lock).type();
+    try {
+      const FolderLock taken(folder.path());
+      ADD_FAILURE() << name << ": taken";
+    } catch (const FatalError& error) {
+      EXPECT_EQ(error.what(), "Can't lock " + lock.string() + ": It is not a plain file") << name;
+    }
+    EXPECT_EQ(fs::symlink_status(lock).type(), type) << name;
+  }
+}
+
 // As when the player clears the folder while the game is open.
 class FolderLockOfAFolderThatWentAway : public testing::Test {
  protected:
@@ -112,6 +131,21 @@ TEST_F(FolderLockOfAFolderThatWentAway, OfWhichOnlyTheLockWentAwayIsLockedAgain)
   ASSERT_TRUE(lock->Keep());
   EXPECT_THROW(const FolderLock second(folder), FatalError);
   EXPECT_THAT(log.Take(), ElementsAre("Locked " + folder.string() + " again"));
+}
+
+TEST_F(FolderLockOfAFolderThatWentAway, ReplacedByWhatIsNotAPlainFileIsLostWithoutAWait) {
+  fs::create_directories(folder);
+  for (const auto& [name, make] : kNotPlainFiles) {
+    fs::remove(folder / "oska.lock");
+    if (!make(folder / "oska.lock")) continue;
+    EXPECT_FALSE(lock->Keep()) << name;
+    EXPECT_THAT(log.Take(),
+                ElementsAre("Nothing is saved: Can't lock " + (folder / "oska.lock").string() +
+                            ": It is not a plain file"))
+        << name;
+  }
+  fs::remove(folder / "oska.lock");
+  EXPECT_TRUE(lock->Keep());
 }
 
 TEST_F(FolderLockOfAFolderThatWentAway, LeavesTheNewFolderToTheCopyThatHoldsIt) {

@@ -61,7 +61,8 @@ class Descriptor {
 // Makes a rename outlast a power cut. The new file is in place even if this fails.
 void FlushFolderOf(const fs::path& path) {
   try {
-    Descriptor(path.has_parent_path() ? path.parent_path() : ".", O_RDONLY).FlushAndClose();
+    Descriptor(path.has_parent_path() ? path.parent_path() : ".", O_RDONLY | O_DIRECTORY)
+        .FlushAndClose();
   } catch (const std::system_error& error) {
     Log("Can't flush the folder of {}: {}", path.string(), error.what());
   }
@@ -93,7 +94,8 @@ std::optional<std::string> ReadFile(const fs::path& path) {
 bool WriteFileAtomically(const fs::path& path, std::string_view bytes) {
   const fs::path temporary = TemporaryFor(path);
   try {
-    Descriptor file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+    // Not blocking, so that a FIFO in the temporary's place fails the write and does not hang it.
+    Descriptor file(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK);
     file.Write(bytes);
     file.FlushAndClose();
     Check(rename(temporary.c_str(), path.c_str()) == 0, "rename");

@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -24,16 +26,39 @@ std::string Cause(int number) { return std::error_code(number, std::generic_cate
 constexpr const char* kLockFile = "oska.lock";
 constexpr mode_t kFileMode = 0666;
 constexpr mode_t kFolderMode = 0700;  // as the folder is made at start
+constexpr const char* kNotPlain = "It is not a plain file";
+
+FatalError CannotLock(const fs::path& file, std::string_view cause) {
+  return FatalError(fmt::format("Can't lock {}: {}", file.string(), cause));
+}
+
+// In the player's words where the system's would puzzle: a link is not followed, as its target
+// could lie outside the folder and would be made there, and a socket cannot be opened.
+std::string OpenCause(int number) {
+  if (number == ELOOP) return "It is a link";
+  if (number == ENXIO) return kNotPlain;
+  return Cause(number);
+}
+
+// What the open file lacks to hold the lock, or nothing. A device or a FIFO could be opened.
+std::optional<std::string> WhyNoLockFile(int descriptor) {
+  struct stat status {};
+  if (fstat(descriptor, &status) != 0) return Cause(errno);
+  if (!S_ISREG(status.st_mode)) return kNotPlain;
+  return std::nullopt;
+}
 
 // The descriptor that holds the lock on the folder.
 int Lock(const fs::path& folder) {
   const fs::path file = folder / kLockFile;
-  // Read-only is enough to lock, and works also for a lock file that the player made read-only. A
-  // link is not followed: its target could lie outside the folder, and would be made there.
-  const int descriptor = open(file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, kFileMode);
-  if (descriptor < 0) {
-    const std::string cause = errno == ELOOP ? "It is a link" : Cause(errno);
-    throw FatalError(fmt::format("Can't lock {}: {}", file.string(), cause));
+  // Read-only is enough to lock, and works also for a lock file that the player made read-only.
+  // The open never waits, as it would for a FIFO until something wrote to it.
+  const int descriptor = open(
+      file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, kFileMode);
+  if (descriptor < 0) throw CannotLock(file, OpenCause(errno));
+  if (const auto cause = WhyNoLockFile(descriptor)) {
+    close(descriptor);
+    throw CannotLock(file, *cause);
   }
   if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
     const int cause = errno;
@@ -42,7 +67,7 @@ int Lock(const fs::path& folder) {
       throw FatalError(
           fmt::format("Another copy of the game is already using {}", folder.string()));
     }
-    throw FatalError(fmt::format("Can't lock {}: {}", file.string(), Cause(cause)));
+    throw CannotLock(file, Cause(cause));
   }
   return descriptor;
 }

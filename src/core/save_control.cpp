@@ -25,7 +25,7 @@ auto* FindValue(Table& table, std::string_view key) {
 
 ProgressTable ReadProgress(const fs::path& path) {
   const auto bytes = ReadFile(path);
-  if (!bytes) throw NrbfError("the file cannot be read");
+  if (!bytes) throw NrbfError("it is no regular file of at most 64 MiB");
   ProgressTable table = DecodeProgress(*bytes);
   const int* finished = FindValue(table, "CHAPTER_OPEN");
   if (!finished || *finished < kNothingFinished || *finished > kAllFinished) {

@@ -24,7 +24,8 @@ class SaveControl : public Persistent<SaveControl> {
   void SetVars(std::string_view mKey, int mNum);
 
   void ResetAllEpisodeResults();
-  // A file that cannot be used is set aside under another name, and the defaults apply.
+  // A file that cannot be used is set aside under another name, and the defaults apply. One that
+  // is there but cannot be read ends the game, and is left as it is.
   void ProgressLoad();
 
  private:

@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/base/fatal_error.h"
 #include "support/desk_checks.h"
 #include "support/full_disk.h"
+#include "support/odd_files.h"
 
 namespace oska {
 namespace {
@@ -92,6 +94,18 @@ TEST_F(SavedProgress, ThatCannotBeUsedIsSetAsideAndTheDefaultsApply) {
   for (std::size_t i = 0; i < damaged.size(); ++i) {
     EXPECT_EQ(ReadFile(fmt::format("{}.damaged-{}", file_.string(), i + 1)), damaged[i]);
   }
+}
+
+// Such as one that another user owns, after a start with more rights: set aside, it would cost
+// the player every episode.
+TEST_F(SavedProgress, ThatIsThereButCannotBeReadStopsTheGameAndIsLeftAsItIs) {
+  Launch launch = With("");
+  std::filesystem::remove(file_);
+  MakeUnreadable(file_);
+  Player player(launch);
+  EXPECT_THROW(player.WaitForScene("Logo"), FatalError);
+  EXPECT_TRUE(std::filesystem::is_symlink(file_));
+  EXPECT_EQ(player.CountLogged("damaged"), 0);
 }
 
 TEST_F(SavedProgress, StaysWholeWhenAWriteFailsAndCatchesUpAtTheNext) {

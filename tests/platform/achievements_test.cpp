@@ -3,9 +3,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/base/fatal_error.h"
 #include "platform/storage/files.h"
 #include "support/full_disk.h"
 #include "support/logged_lines.h"
+#include "support/odd_files.h"
 #include "support/temp_folder.h"
 
 namespace oska {
@@ -84,6 +86,13 @@ TEST_F(AchievementsTest, FileThatIsNotAnArrayIsSetAsideAndUnlocksNothing) {
   for (std::size_t i = 0; i < std::size(damaged_files); ++i) {
     EXPECT_EQ(ReadFile(path.string() + ".damaged-" + std::to_string(i + 1)), damaged_files[i]);
   }
+}
+
+TEST_F(AchievementsTest, FileThatIsThereButCannotBeReadStopsTheGameAndIsLeftAsItIs) {
+  MakeUnreadable(path);
+  EXPECT_THROW(Achievements achievements(path), FatalError);
+  EXPECT_TRUE(std::filesystem::is_symlink(path));
+  EXPECT_TRUE(log.Take().empty());
 }
 
 }  // namespace

@@ -10,8 +10,10 @@
 #include <random>
 #include <thread>
 
+#include "platform/base/fatal_error.h"
 #include "support/full_disk.h"
 #include "support/logged_lines.h"
+#include "support/odd_files.h"
 #include "support/temp_folder.h"
 
 namespace oska {
@@ -62,6 +64,32 @@ TEST_F(FilesTest, TellsAbsentEmptyAndUnreadableApart) {
 
   EXPECT_FALSE(IsAbsent(folder.path()));
   EXPECT_EQ(ReadFile(folder.path()), std::nullopt);
+}
+
+// Opening a FIFO could wait forever for a writer, and opening a device could do something.
+TEST_F(FilesTest, ReadsNothingFromWhatIsNotAPlainFileAndNeverWaits) {
+  for (const auto& [name, make] : kNotPlainFiles) {
+    std::filesystem::remove(path);
+    if (!make(path)) continue;  // a device, for a user who may not make one
+    EXPECT_FALSE(IsAbsent(path)) << name;
+    EXPECT_EQ(ReadFile(path), std::nullopt) << name;
+  }
+}
+
+// Taken for damage, such a file would be set aside and the player's progress started afresh.
+TEST_F(FilesTest, ThatIsThereButCannotBeReadIsNoDamageAndStopsTheGame) {
+  const std::filesystem::path beyond_the_longest_path =
+      MakeLongFolder(folder.path(), 4080) / "progressSave.dat";
+  MakeUnreadable(path);
+  for (const auto& unreadable : {beyond_the_longest_path, path}) {
+    EXPECT_FALSE(IsAbsent(unreadable));
+    try {
+      ReadFile(unreadable);
+      ADD_FAILURE() << unreadable << " was read";
+    } catch (const FatalError& error) {
+      EXPECT_EQ(error.what(), "Can't read " + unreadable.string() + ": File name too long");
+    }
+  }
 }
 
 TEST_F(FilesTest, WriteThatFailsHalfWayKeepsTheOldFile) {

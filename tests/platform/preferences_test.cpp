@@ -3,9 +3,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/base/fatal_error.h"
 #include "platform/storage/files.h"
 #include "support/full_disk.h"
 #include "support/logged_lines.h"
+#include "support/odd_files.h"
 #include "support/temp_folder.h"
 
 namespace oska {
@@ -131,6 +133,14 @@ TEST_F(PreferencesTest, FileThatIsNotOneObjectIsSetAsideBeforeTheNextSave) {
   for (std::size_t i = 0; i < std::size(damaged_files); ++i) {
     EXPECT_EQ(ReadFile(fmt::format("{}.damaged-{}", path.string(), i + 1)), damaged_files[i]);
   }
+}
+
+// Such as one that another user owns, after a start with more rights: the player's own settings.
+TEST_F(PreferencesTest, FileThatIsThereButCannotBeReadStopsTheGameAndIsLeftAsItIs) {
+  MakeUnreadable(path);
+  EXPECT_THROW(Preferences preferences(path), FatalError);
+  EXPECT_TRUE(std::filesystem::is_symlink(path));
+  EXPECT_THAT(log.Take(), IsEmpty());
 }
 
 }  // namespace

@@ -6,12 +6,16 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
+#include <string>
 
 namespace oska {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr std::size_t kLongestName = 255;
 
 bool MakeFifo(const fs::path& path) { return mkfifo(path.c_str(), 0600) == 0; }
 
@@ -38,5 +42,21 @@ const std::array<OddFile, 3> kNotPlainFiles{{
     {"a socket", MakeSocket},
     {"a device", MakeDevice},
 }};
+
+void MakeUnreadable(const fs::path& path) {
+  fs::create_symlink(std::string(kLongestName + 1, 'x'), path);
+}
+
+fs::path MakeLongFolder(const fs::path& base, std::size_t length) {
+  std::string path = base;
+  while (path.size() < length) {
+    const std::size_t left = length - path.size();
+    std::size_t name = std::min(kLongestName, left - 1);
+    if (left - name == 2) --name;  // a last name of no bytes could not be
+    path += '/' + std::string(name, 'd');
+  }
+  fs::create_directories(path);
+  return path;
+}
 
 }  // namespace oska

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <filesystem>
 
 namespace oska {
@@ -13,5 +14,12 @@ struct OddFile {
 
 // A FIFO, a socket and a device: none is a plain file, and opening the FIFO could wait forever.
 extern const std::array<OddFile, 3> kNotPlainFiles;
+
+// A link to a name too long for the system: a file that is there but cannot be read, even by root,
+// who can read a file of any mode.
+void MakeUnreadable(const std::filesystem::path& path);
+
+// Makes a folder at a path of exactly that many bytes under the base.
+std::filesystem::path MakeLongFolder(const std::filesystem::path& base, std::size_t length);
 
 }  // namespace oska

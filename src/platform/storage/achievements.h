@@ -16,6 +16,7 @@ class Achievements {
  public:
   // Reads the file if there is one. An identifier that is not a string is logged and skipped; a
   // file that is not an array is logged and set aside, and nothing is unlocked.
+  // A file that is there but cannot be read throws FatalError, and is left as it is.
   explicit Achievements(std::filesystem::path path, WriteCheck mayWrite = AnyWrite);
 
   // Stores the file at once. Unlocking again changes nothing, but retries a write that failed.

@@ -1,16 +1,17 @@
 #include "platform/storage/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
 #include <system_error>
 #include <utility>
 
+#include "platform/base/fatal_error.h"
 #include "platform/base/log.h"
 
 namespace oska {
@@ -19,7 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // Larger than any file of the game's, so a larger one is damaged and must not fill the memory.
-constexpr std::uintmax_t kLargestFile = std::uintmax_t{64} << 20;
+constexpr off_t kLargestFile = off_t{64} << 20;
 constexpr mode_t kFileMode = 0666;
 constexpr std::string_view kTemporaryExtension = ".tmp";
 
@@ -49,6 +50,26 @@ class Descriptor {
     }
   }
 
+  struct stat Status() const {
+    struct stat status {};
+    Check(fstat(number_, &status) == 0, "stat");
+    return status;
+  }
+
+  // Nothing if there are more bytes than the limit.
+  std::optional<std::string> ReadAll(off_t limit) const {
+    std::string bytes;
+    char block[1 << 16];
+    for (;;) {
+      const ssize_t count = read(number_, block, sizeof block);
+      if (count < 0 && errno == EINTR) continue;
+      Check(count >= 0, "read");
+      if (count == 0) return bytes;
+      bytes.append(block, static_cast<std::size_t>(count));
+      if (std::ssize(bytes) > limit) return std::nullopt;
+    }
+  }
+
   void FlushAndClose() {
     Check(fsync(number_) == 0, "flush");
     Check(close(std::exchange(number_, -1)) == 0, "close");
@@ -57,6 +78,17 @@ class Descriptor {
  private:
   int number_;
 };
+
+bool IsUsable(const struct stat& status) {
+  return S_ISREG(status.st_mode) && status.st_size <= kLargestFile;
+}
+
+// What a failure to reach a file says of what is at the path: nothing, or something that is no
+// file. Any other failure is the system's refusal to give the bytes of a file that may be sound.
+bool IsNoFile(const std::error_code& cause) {
+  return cause == std::errc::no_such_file_or_directory || cause == std::errc::not_a_directory ||
+         cause == std::errc::too_many_symbolic_link_levels;
+}
 
 // Makes a rename outlast a power cut. The new file is in place even if this fails.
 void FlushFolderOf(const fs::path& path) {
@@ -81,14 +113,18 @@ bool IsAbsent(const fs::path& path) {
   return !fs::exists(path, error) && !error;
 }
 
-std::optional<std::string> ReadFile(const fs::path& path) {
-  std::error_code error;
-  const std::uintmax_t size = fs::file_size(path, error);
-  if (error || size > kLargestFile) return std::nullopt;
-  std::string bytes(size, '\0');
-  std::ifstream file(path, std::ios::binary);
-  if (!file.read(bytes.data(), std::ssize(bytes))) return std::nullopt;
-  return bytes;
+std::optional<std::string> ReadFile(const fs::path& path) try {
+  // Only a regular file is opened, as opening a device could do something. Its descriptor is
+  // checked again, in case the file was replaced in between, and so the open must not wait.
+  struct stat status {};
+  Check(stat(path.c_str(), &status) == 0, "stat");
+  if (!IsUsable(status)) return std::nullopt;
+  const Descriptor file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+  if (!IsUsable(file.Status())) return std::nullopt;
+  return file.ReadAll(kLargestFile);
+} catch (const std::system_error& error) {
+  if (IsNoFile(error.code())) return std::nullopt;
+  throw FatalError(fmt::format("Can't read {}: {}", path.string(), error.code().message()));
 }
 
 bool WriteFileAtomically(const fs::path& path, std::string_view bytes) {

@@ -12,7 +12,9 @@ namespace oska {
 // True only if nothing is at the path: a file that can't be read is not absent.
 bool IsAbsent(const std::filesystem::path& path);
 
-// The file's bytes; nothing if it is missing, unreadable, not a regular file, or over 64 MiB.
+// The file's bytes; nothing if it is missing, not a regular file, or over 64 MiB. A file that is
+// there but that the system will not give, for want of permission or as its path is too long, is
+// no damage: this throws FatalError, naming the file and the cause. No open ever waits.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
 // Asked before a file of the data folder is written: false, and logged, while the folder is not

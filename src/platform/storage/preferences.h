@@ -18,6 +18,7 @@ class Preferences {
 
   // Reads the file if there is one. A value that is not a number that fits is logged and skipped;
   // a file that is not one object is logged and set aside, and the store starts empty.
+  // A file that is there but cannot be read throws FatalError, and is left as it is.
   explicit Preferences(std::filesystem::path path, WriteCheck mayWrite = AnyWrite);
 
   // The fallback stands in for a key that is absent or holds a float.

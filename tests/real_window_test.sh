@@ -73,6 +73,20 @@ a lock that links out of it|mkdir oska && ln -s ../made oska/oska.lock|Can't loc
 a lock that is a FIFO|mkdir oska && mkfifo oska/oska.lock|Can't lock $odd/oska.lock: It is not a plain file
 CASES
 
+# Where the folder's own path fits the system's limit, but not those of the files in it.
+long=$work/long
+while [ ${#long} -lt 3800 ]; do long=$long/$(printf '%0200d' 0); done
+long=$long/$(printf '%0*d' $((4064 - ${#long} - 1)) 0)
+mkdir -p "$long"
+XDG_DATA_HOME=$long fails_at_start "a data folder at 4,064 bytes" \
+  "No folder to save in: $long/oska/: File name too long"
+[ "$(ls -A "$long/oska")" = oska.lock ] || fail "the trial save left something behind"
+(
+  unset XDG_DATA_HOME
+  HOME=$long fails_at_start "a home at 4,064 bytes" \
+    "No folder to save in: $long/.local/share/oska/: File name too long"
+)
+
 echo "With an empty or relative XDG_DATA_HOME"
 for data_home in "" relative; do
   rm -rf "$work/home"

@@ -92,6 +92,26 @@ TEST_F(FilesTest, ThatIsThereButCannotBeReadIsNoDamageAndStopsTheGame) {
   }
 }
 
+// The trial's file is as long as any that the game saves, and its temporary as long as theirs.
+TEST_F(FilesTest, TrialSaveLeavesNothingAndFailsExactlyWhereTheGamesSavesWould) {
+  EXPECT_EQ(WhyCannotSaveIn(folder.path()), std::nullopt);
+  EXPECT_EQ(FileCount(), 0);
+
+  std::size_t longest = 0;
+  for (std::size_t length = 4000; length < 4090; ++length) {
+    if (!WhyCannotSaveIn(MakeLongFolder(folder.path() / "a", length))) longest = length;
+  }
+  ASSERT_GT(longest, 0u);
+  const auto saves_in = [this](std::size_t length) {
+    return WriteFileAtomically(MakeLongFolder(folder.path() / "b", length) / "achievements.json",
+                               first);
+  };
+  EXPECT_TRUE(saves_in(longest));
+  EXPECT_FALSE(saves_in(longest + 1));
+  EXPECT_EQ(WhyCannotSaveIn(MakeLongFolder(folder.path() / "c", longest + 1)),
+            "File name too long");
+}
+
 TEST_F(FilesTest, WriteThatFailsHalfWayKeepsTheOldFile) {
   ASSERT_TRUE(WriteFileAtomically(path, first));
   {

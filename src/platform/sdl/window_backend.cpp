@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <optional>
+#include <string_view>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -18,6 +19,7 @@
 #include "platform/sdl/heap.h"
 #include "platform/sdl/sound/speaker.h"
 #include "platform/sdl/window.h"
+#include "platform/storage/files.h"
 
 namespace oska {
 namespace {
@@ -46,7 +48,12 @@ void IgnoreInvalidDataHome() {
   setenv("XDG_DATA_HOME", fmt::format("{}/.local/share", account->pw_dir).c_str(), 1);
 }
 
-// What a folder at the path lacks to hold the game's files, or nothing.
+FatalError NoFolder(const std::filesystem::path& folder, std::string_view lack) {
+  return FatalError(fmt::format("No folder to save in: {}: {}", folder.string(), lack));
+}
+
+// What a folder at the path plainly lacks to hold the game's files, or nothing. Whether it can
+// hold them is told only by trying, under the lock.
 std::optional<std::string> Unusable(const std::filesystem::path& folder) {
   struct stat status {};
   if (stat(folder.c_str(), &status) != 0 || access(folder.c_str(), W_OK | X_OK) != 0) {
@@ -56,22 +63,26 @@ std::optional<std::string> Unusable(const std::filesystem::path& folder) {
   return std::nullopt;
 }
 
-// Makes the folder if it is missing. A game that could save nothing must not begin.
+// Makes the folder if it is missing.
 std::filesystem::path FindDataFolder() {
   IgnoreInvalidDataHome();
   const SdlPtr<char> found(SDL_GetPrefPath("", "oska"));
   if (!found) throw FatalError(fmt::format("No folder to save in: {}", SDL_GetError()));
   const std::filesystem::path folder = found.get();
-  if (const auto lack = Unusable(folder)) {
-    throw FatalError(fmt::format("No folder to save in: {}: {}", folder.string(), *lack));
-  }
+  if (const auto lack = Unusable(folder)) throw NoFolder(folder, *lack);
   return folder;
+}
+
+// A game that could save nothing must not begin. Only the copy that holds the lock tries.
+void TrySaving(const std::filesystem::path& folder) {
+  if (const auto lack = WhyCannotSaveIn(folder)) throw NoFolder(folder, *lack);
 }
 
 }  // namespace
 
 WindowBackend::WindowBackend(const std::string& title, const std::filesystem::path& iconFile)
     : dataFolder_(FindDataFolder()), folderLock_(dataFolder_) {
+  TrySaving(dataFolder_);
   KeepFreedMemory();
   window_ = std::make_unique<Window>(title, iconFile);
   SetTargetFrameRate(kUsualFrameRate);

@@ -23,6 +23,9 @@ namespace fs = std::filesystem;
 constexpr off_t kLargestFile = off_t{64} << 20;
 constexpr mode_t kFileMode = 0666;
 constexpr std::string_view kTemporaryExtension = ".tmp";
+// As long as the longest name of a file that the game saves, achievements.json, so that a folder
+// whose path leaves too little room for the files fails the trial too. A leftover is cleared.
+constexpr std::string_view kTrialFile = "oska-can-save.tmp";
 
 void Check(bool succeeded, const char* step) {
   if (!succeeded) throw std::system_error(errno, std::generic_category(), step);
@@ -90,6 +93,11 @@ bool IsNoFile(const std::error_code& cause) {
          cause == std::errc::too_many_symbolic_link_levels;
 }
 
+// A disk that has no room now may have room by the next save.
+bool IsFull(const std::error_code& cause) {
+  return cause == std::errc::no_space_on_device || cause.value() == EDQUOT;
+}
+
 // Makes a rename outlast a power cut. The new file is in place even if this fails.
 void FlushFolderOf(const fs::path& path) {
   try {
@@ -103,7 +111,24 @@ void FlushFolderOf(const fs::path& path) {
 // Unique among the live processes; one of a dead process may be there, and is replaced.
 fs::path TemporaryFor(const fs::path& path) {
   static std::atomic<unsigned> count = 0;
-  return fmt::format("{}.{}-{}{}", path.string(), getpid(), ++count, kTemporaryExtension);
+  // Of one length for every write, so that the trial at start stands for them all.
+  return fmt::format("{}.{}-{:010}{}", path.string(), getpid(), ++count, kTemporaryExtension);
+}
+
+// Puts the bytes in the file's place by way of a temporary of their own, flushed to the disk
+// first. Throws std::system_error, and leaves no temporary, if a step fails.
+void Replace(const fs::path& path, std::string_view bytes) {
+  const fs::path temporary = TemporaryFor(path);
+  try {
+    // Not blocking, so that a FIFO in the temporary's place fails the write and does not hang it.
+    Descriptor file(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK);
+    file.Write(bytes);
+    file.FlushAndClose();
+    Check(rename(temporary.c_str(), path.c_str()) == 0, "rename");
+  } catch (const std::system_error&) {
+    unlink(temporary.c_str());
+    throw;
+  }
 }
 
 }  // namespace
@@ -128,20 +153,26 @@ std::optional<std::string> ReadFile(const fs::path& path) try {
 }
 
 bool WriteFileAtomically(const fs::path& path, std::string_view bytes) {
-  const fs::path temporary = TemporaryFor(path);
   try {
-    // Not blocking, so that a FIFO in the temporary's place fails the write and does not hang it.
-    Descriptor file(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK);
-    file.Write(bytes);
-    file.FlushAndClose();
-    Check(rename(temporary.c_str(), path.c_str()) == 0, "rename");
+    Replace(path, bytes);
   } catch (const std::system_error& error) {
-    unlink(temporary.c_str());
     Log("Can't write {}: {}", path.string(), error.what());
     return false;
   }
   FlushFolderOf(path);
   return true;
+}
+
+std::optional<std::string> WhyCannotSaveIn(const fs::path& folder) {
+  const fs::path trial = folder / kTrialFile;
+  try {
+    Replace(trial, "Can the game save here?\n");
+    Check(unlink(trial.c_str()) == 0, "remove");
+  } catch (const std::system_error& error) {
+    if (IsFull(error.code())) return std::nullopt;
+    return error.code().message();
+  }
+  return std::nullopt;
 }
 
 void RemoveLeftoverTemporaries(const fs::path& folder) {

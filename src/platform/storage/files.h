@@ -27,6 +27,11 @@ inline bool AnyWrite() { return true; }
 // Each write has a temporary file of its own, so that two processes never finish each other's.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
+// Saves a file in the folder as every write does, and removes it: what the folder lacks to hold the
+// game's files, or nothing. A disk that is merely full is not such a lack, as room may be made.
+// Only the one process that writes in the folder may call it.
+std::optional<std::string> WhyCannotSaveIn(const std::filesystem::path& folder);
+
 // Removes the temporary files that killed writers left in the folder. Only the one process that
 // writes there may call it, as it cannot tell a leftover from a write in progress.
 void RemoveLeftoverTemporaries(const std::filesystem::path& folder);

@@ -112,6 +112,19 @@ TEST_F(FilesTest, TrialSaveLeavesNothingAndFailsExactlyWhereTheGamesSavesWould) 
             "File name too long");
 }
 
+// What the next start would refuse to read must not take the place of what it can.
+TEST_F(FilesTest, WritesNoFileLargerThanItReads) {
+  ASSERT_TRUE(WriteFileAtomically(path, first));
+  std::string largest(kLargestFile, 'x');
+  EXPECT_FALSE(WriteFileAtomically(path, largest + 'x'));
+  EXPECT_EQ(ReadFile(path), first);
+  EXPECT_THAT(log.Take(), ElementsAre(HasSubstr(path.string())));
+  EXPECT_EQ(FileCount(), 1);
+
+  ASSERT_TRUE(WriteFileAtomically(path, largest));
+  EXPECT_EQ(ReadFile(path), largest);
+}
+
 TEST_F(FilesTest, WriteThatFailsHalfWayKeepsTheOldFile) {
   ASSERT_TRUE(WriteFileAtomically(path, first));
   {

@@ -19,8 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Larger than any file of the game's, so a larger one is damaged and must not fill the memory.
-constexpr off_t kLargestFile = off_t{64} << 20;
 constexpr mode_t kFileMode = 0666;
 constexpr std::string_view kTemporaryExtension = ".tmp";
 // As long as the longest name of a file that the game saves, achievements.json, so that a folder
@@ -153,6 +151,10 @@ std::optional<std::string> ReadFile(const fs::path& path) try {
 }
 
 bool WriteFileAtomically(const fs::path& path, std::string_view bytes) {
+  if (std::ssize(bytes) > kLargestFile) {
+    Log("Can't write {}: its {} bytes are more than the game reads", path.string(), bytes.size());
+    return false;
+  }
   try {
     Replace(path, bytes);
   } catch (const std::system_error& error) {

@@ -1,6 +1,7 @@
 // Whole files, read and written at once.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -8,6 +9,9 @@
 #include <string_view>
 
 namespace oska {
+
+// Larger than any file of the game's, so a larger one is damaged and must not fill the memory.
+inline constexpr std::int64_t kLargestFile = std::int64_t{64} << 20;
 
 // True only if nothing is at the path: a file that can't be read is not absent.
 bool IsAbsent(const std::filesystem::path& path);
@@ -23,7 +27,8 @@ using WriteCheck = std::function<bool()>;
 inline bool AnyWrite() { return true; }
 
 // Creates or replaces the file so that, whenever the process or the power dies, it is either the
-// old one or the new one. On failure the old one stays, the cause is logged, and this is false.
+// old one or the new one. On failure the old one stays, the cause is logged, and this is false:
+// also for more bytes than ReadFile takes, as the next start would lose them.
 // Each write has a temporary file of its own, so that two processes never finish each other's.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 

@@ -5,6 +5,7 @@
 
 #include "platform/base/fatal_error.h"
 #include "platform/storage/files.h"
+#include "platform/storage/shallow_json.h"
 #include "support/full_disk.h"
 #include "support/logged_lines.h"
 #include "support/odd_files.h"
@@ -37,12 +38,16 @@ TEST_F(AchievementsTest, UnlockingAgainWritesOnlyAfterAFailure) {
 }
 
 TEST_F(AchievementsTest, KeepsEachGoodIdentifierAndSkipsEachBadOne) {
-  WriteFileAtomically(path, R"(["A", 1, null, ["B"], "C"])");
+  WriteFileAtomically(path, R"(["A", 1, null, ["B"], -1e999, 18446744073709551616, "C"])");
   const Achievements achievements(path);
   EXPECT_TRUE(achievements.IsUnlocked("A"));
   EXPECT_TRUE(achievements.IsUnlocked("C"));
   EXPECT_FALSE(achievements.IsUnlocked("B"));
-  EXPECT_THAT(log.Take(), testing::SizeIs(3));
+  const std::vector<std::string> lines = log.Take();
+  EXPECT_THAT(lines, testing::SizeIs(5));
+  EXPECT_THAT(lines, testing::Contains("Damaged achievement a number that does not fit in " +
+                                       path.string() + "; skipped")
+                         .Times(2));
 }
 
 // Deep enough to overflow the stack of a reader that walks it, or of one that writes it out.
@@ -59,6 +64,22 @@ TEST_F(AchievementsTest, KeepsTheGoodIdentifiersOfAFileOfAnyDepthOrLength) {
   EXPECT_EQ(lines[1], "Damaged achievement an object in " + path.string() + "; skipped");
   EXPECT_EQ(lines[5], "… and 996 more damaged achievements in " + path.string() + "; skipped");
   EXPECT_FALSE(IsAbsent(path));
+}
+
+TEST_F(AchievementsTest, KeepsTheIdentifiersThatFitItsRoomAndReadsBackAllItWrites) {
+  std::string ids = R"(["A")";
+  for (int n = 0; ids.size() < kStoreRoom * 2; ++n) ids += fmt::format(R"(, "k{:06}")", n);
+  WriteFileAtomically(path, ids + R"(, "Cherries"])");
+  Achievements achievements(path);
+  EXPECT_TRUE(achievements.IsUnlocked("A"));
+  EXPECT_FALSE(achievements.IsUnlocked("Cherries"));
+  EXPECT_THAT(log.Take(), testing::ElementsAre(testing::HasSubstr("do not fit")));
+
+  achievements.Unlock("Cherries");
+  const Achievements again(path);
+  EXPECT_TRUE(again.IsUnlocked("A"));
+  EXPECT_TRUE(again.IsUnlocked("Cherries"));
+  EXPECT_THAT(log.Take(), testing::ElementsAre(testing::HasSubstr("make room")));
 }
 
 TEST_F(AchievementsTest, WritesNothingWhileTheFolderIsNotTheGames) {

@@ -5,6 +5,7 @@
 
 #include "platform/base/fatal_error.h"
 #include "platform/storage/files.h"
+#include "platform/storage/shallow_json.h"
 #include "support/full_disk.h"
 #include "support/logged_lines.h"
 #include "support/odd_files.h"
@@ -85,11 +86,48 @@ TEST_F(PreferencesTest, KeepsEachGoodValueAndSkipsEachBadOne) {
   EXPECT_EQ(ReadFile(path), "{\n  \"Effects\": 2,\n  \"Music\": 4,\n  \"Version\": 1.5\n}\n");
 }
 
+// The bounds of a double or of a 64-bit integer are no reason to lose the values beside one.
+TEST_F(PreferencesTest, KeepsTheGoodValuesBesideANumberThatDoesNotFit) {
+  for (const std::string& number :
+       {std::string("1e400"), std::string("-1e999"), std::string("18446744073709551616"),
+        std::string("-9223372036854775809"), std::string(400, '9')}) {
+    SCOPED_TRACE(number);
+    WriteFileAtomically(path, R"({"Music": 3, "Far": )" + number + R"(, "Effects": 2})");
+    Preferences preferences(path);
+    EXPECT_EQ(preferences.GetInt("Music"), 3);
+    EXPECT_EQ(preferences.GetInt("Effects"), 2);
+    EXPECT_THAT(log.Take(), ElementsAre(HasSubstr("preference Far in " + path.string())));
+    EXPECT_FALSE(IsAbsent(path));
+  }
+}
+
+// However many values a file holds, the store keeps no more than it can write back whole.
+TEST_F(PreferencesTest, KeepsTheValuesThatFitItsRoomAndReadsBackAllItWrites) {
+  std::string values = R"({"Music": 3)";
+  for (int n = 0; values.size() < kStoreRoom * 2; ++n) {
+    values += fmt::format(R"(, "k{:06}": 1)", n);
+  }
+  WriteFileAtomically(path, values + R"(, "Effects": 2})");
+  Preferences preferences(path);
+  EXPECT_EQ(preferences.GetInt("Music"), 3);
+  EXPECT_EQ(preferences.GetInt("Effects", 5), 5);
+  EXPECT_THAT(log.Take(), ElementsAre(AllOf(HasSubstr("more preferences in " + path.string()),
+                                            HasSubstr("do not fit"))));
+
+  preferences.SetInt("Effects", 4);
+  preferences.Save();
+  EXPECT_THAT(log.Take(), ElementsAre(HasSubstr("make room")));
+  const Preferences again(path);
+  EXPECT_EQ(again.GetInt("Music"), 3);
+  EXPECT_EQ(again.GetInt("Effects"), 4);
+  EXPECT_THAT(log.Take(), IsEmpty());
+}
+
 // A hostile file can neither flood the log nor reach the terminal through it.
 TEST_F(PreferencesTest, LogsTheFirstFewBadValuesReadablyAndThenHowManyMoreThereWere) {
   std::string values = R"({"\u001b[2J\u001b]0;owned\u0007": null, "#)" + std::string(100'000, 'k') +
                        R"(": null, "Music": 3)";
-  for (int n = 0; n < 200'000; ++n) values += fmt::format(R"(, "{}": "bad")", n);
+  for (int n = 0; n < 50'000; ++n) values += fmt::format(R"(, "{}": "bad")", n);
   WriteFileAtomically(path, values + "}");
   EXPECT_EQ(Preferences(path).GetInt("Music"), 3);
   const std::vector<std::string> lines = log.Take();
@@ -97,7 +135,7 @@ TEST_F(PreferencesTest, LogsTheFirstFewBadValuesReadablyAndThenHowManyMoreThereW
   EXPECT_THAT(lines[0], HasSubstr(R"(preference \x1b[2J\x1b]0;owned\x07 in)"));
   EXPECT_THAT(lines[1], HasSubstr("preference #" + std::string(63, 'k') + "… in"));
   EXPECT_EQ(lines[5],
-            "… and 199997 more damaged preferences in " + path.string() + "; their defaults apply");
+            "… and 49997 more damaged preferences in " + path.string() + "; their defaults apply");
 }
 
 TEST_F(PreferencesTest, WritesNothingWhileTheFolderIsNotTheGames) {
@@ -113,12 +151,7 @@ TEST_F(PreferencesTest, WritesNothingWhileTheFolderIsNotTheGames) {
 
 TEST_F(PreferencesTest, FileThatIsNotOneObjectIsSetAsideBeforeTheNextSave) {
   const std::string damaged_files[] = {
-      "",
-      R"({"Music": 3)",
-      "[3]",
-      R"("Music")",
-      R"({"Music": 3, "Version": 1e999})",
-      "{\"Music\": 3, \"\xff\": 1}",
+      "", R"({"Music": 3)", "[3]", R"("Music")", "{\"Music\": 3, \"\xff\": 1}",
   };
   for (const std::string& damaged : damaged_files) {
     SCOPED_TRACE(damaged);

@@ -14,19 +14,24 @@ namespace oska {
 
 class Achievements {
  public:
-  // Reads the file if there is one. An identifier that is not a string is logged and skipped; a
-  // file that is not an array is logged and set aside, and nothing is unlocked.
+  // Reads the file if there is one. An identifier that is not a string is logged and skipped, as
+  // are those past the store's room; a file that is not an array is logged and set aside, and
+  // nothing is unlocked.
   // A file that is there but cannot be read throws FatalError, and is left as it is.
   explicit Achievements(std::filesystem::path path, WriteCheck mayWrite = AnyWrite);
 
-  // Stores the file at once. Unlocking again changes nothing, but retries a write that failed.
+  // Stores the file at once. Unlocking again changes nothing, but retries a write that failed. A
+  // full store leaves out what the file gave rather than the new one.
   void Unlock(std::string_view id);
   bool IsUnlocked(std::string_view id) const;
 
  private:
+  void MakeRoom();
+
   std::filesystem::path path_;
   WriteCheck mayWrite_;
   std::set<std::string, std::less<>> unlocked_;
+  std::set<std::string, std::less<>> unclaimed_;  // read from the file, and not unlocked since
   bool is_saved_ = true;
 };
 

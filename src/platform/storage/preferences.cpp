@@ -1,5 +1,6 @@
 #include "platform/storage/preferences.h"
 
+#include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -19,6 +20,10 @@ bool Fits(double number) {
   return number >= std::numeric_limits<T>::lowest() && number <= std::numeric_limits<T>::max();
 }
 
+json ToJson(const Preferences::Values::mapped_type& value) {
+  return std::visit([](auto number) { return json(number); }, value);
+}
+
 // Nothing unless the value is a number that fits.
 std::optional<Preferences::Values::mapped_type> NumberIn(const json& value) {
   if (value.is_number_integer() && Fits<int>(value.get<double>())) return value.get<int>();
@@ -32,7 +37,8 @@ std::optional<Preferences::Values::mapped_type> NumberIn(const json& value) {
 Preferences::Preferences(std::filesystem::path path, WriteCheck mayWrite)
     : path_(std::move(path)), mayWrite_(std::move(mayWrite)) {
   if (IsAbsent(path_)) return;
-  const json object = ParseShallow(ReadFile(path_).value_or(""));
+  const ShallowJson file = ParseShallow(ReadFile(path_).value_or(""));
+  const json& object = file.top;
   if (!object.is_object()) {
     Log("Damaged preferences in {}; the defaults apply", path_.string());
     SetAside(path_);
@@ -42,9 +48,14 @@ Preferences::Preferences(std::filesystem::path path, WriteCheck mayWrite)
   for (const auto& [key, value] : object.items()) {
     if (const auto number = NumberIn(value)) {
       values_[key] = *number;
+      unclaimed_.insert(key);
     } else {
       log("Damaged preference {} in {}; its default applies", Excerpt(key), path_.string());
     }
+  }
+  if (file.leftOut > 0) {
+    Log("{} more preferences in {} do not fit in the store; their defaults apply", file.leftOut,
+        path_.string());
   }
   saved_ = values_;
 }
@@ -55,19 +66,41 @@ int Preferences::GetInt(std::string_view key, int fallback) const {
   return number != nullptr ? *number : fallback;
 }
 
-void Preferences::SetInt(std::string_view key, int value) { values_[std::string(key)] = value; }
+void Preferences::SetInt(std::string_view key, int value) { Set(key, value); }
 
-void Preferences::SetFloat(std::string_view key, float value) { values_[std::string(key)] = value; }
+void Preferences::SetFloat(std::string_view key, float value) { Set(key, value); }
 
-void Preferences::DeleteAll() { values_.clear(); }
+void Preferences::Set(std::string_view key, Values::mapped_type value) {
+  values_[std::string(key)] = value;
+  if (const auto found = unclaimed_.find(key); found != unclaimed_.end()) unclaimed_.erase(found);
+}
+
+void Preferences::DeleteAll() {
+  values_.clear();
+  unclaimed_.clear();
+}
 
 void Preferences::Save() {
   if (values_ == saved_ || !mayWrite_()) return;
+  MakeRoom();
   json object = json::object();
-  for (const auto& [key, value] : values_) {
-    object[key] = std::visit([](auto number) { return json(number); }, value);
-  }
+  for (const auto& [key, value] : values_) object[key] = ToJson(value);
   if (WriteFileAtomically(path_, object.dump(2) + '\n')) saved_ = values_;
+}
+
+// A full store would write more than the next start keeps: the file's values give way, the last
+// first, to those that were set since.
+void Preferences::MakeRoom() {
+  std::size_t taken = 0;
+  for (const auto& [key, value] : values_) taken += RoomTaken(key, ToJson(value));
+  int count = 0;
+  for (; taken > kStoreRoom && !unclaimed_.empty(); ++count) {
+    const auto last = values_.find(*unclaimed_.rbegin());
+    taken -= RoomTaken(last->first, ToJson(last->second));
+    values_.erase(last);
+    unclaimed_.erase(std::prev(unclaimed_.end()));
+  }
+  if (count > 0) Log("{} preferences of {} make room for newer ones", count, path_.string());
 }
 
 }  // namespace oska

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -16,8 +17,9 @@ class Preferences {
  public:
   using Values = std::map<std::string, std::variant<int, float>, std::less<>>;
 
-  // Reads the file if there is one. A value that is not a number that fits is logged and skipped;
-  // a file that is not one object is logged and set aside, and the store starts empty.
+  // Reads the file if there is one. A value that is not a number that fits is logged and skipped,
+  // as are the values past the store's room; a file that is not one object is logged and set
+  // aside, and the store starts empty.
   // A file that is there but cannot be read throws FatalError, and is left as it is.
   explicit Preferences(std::filesystem::path path, WriteCheck mayWrite = AnyWrite);
 
@@ -27,14 +29,19 @@ class Preferences {
   void SetFloat(std::string_view key, float value);
   void DeleteAll();
 
-  // Writes the file if something changed. After a failure, the next call tries again.
+  // Writes the file if something changed. After a failure, the next call tries again. A full store
+  // leaves out what the file gave rather than what was set since.
   void Save();
 
  private:
+  void Set(std::string_view key, Values::mapped_type value);
+  void MakeRoom();
+
   std::filesystem::path path_;
   WriteCheck mayWrite_;
   Values values_;
-  Values saved_;  // what the file holds
+  Values saved_;                                  // what the file holds
+  std::set<std::string, std::less<>> unclaimed_;  // read from the file, and not set since
 };
 
 }  // namespace oska

@@ -27,6 +27,7 @@ TEST(Log, NamesWhatWouldDriveATerminalAndPassesOtherTextAsItIs) {
       {"\x1b]0;owned\x07\x1b[2J", "\\x1b]0;owned\\x07\\x1b[2J"},
       {std::string("nul\0tab\tdel\x7f", 12), "nul\\x00tab\\tdel\\x7f"},
       {"\xc2\x9b[31m \xc2\x85", "U+009B[31m U+0085"},
+      {"\xc2\x80 \xc2\x9f", "U+0080 U+009F"},
       {"\xff \xc0\xaf \xed\xa0\x80 \xe2\x82", "\\xff \\xc0\\xaf \\xed\\xa0\\x80 \\xe2\\x82"},
       {"Größe 크기 大小 \xc2\xa0 \xf0\x9f\x94\x91", "Größe 크기 大小 \xc2\xa0 \xf0\x9f\x94\x91"},
   };

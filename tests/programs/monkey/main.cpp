@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "platform/base/log.h"
 #include "programs/monkey/run.h"
 
 namespace oska {
@@ -72,6 +73,6 @@ int main(int argc, char** argv) try {
   const oska::Options options = oska::ReadOptions(std::span(argv, argc).subspan(1));
   return oska::Shake(options) ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& error) {
-  fmt::print(stderr, "{}\n", error.what());
+  oska::Log("{}", error.what());  // which may quote a path, and so anything
   return EXIT_FAILURE;
 }

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "core/settings.h"
+#include "platform/base/log.h"
 #include "support/inspector.h"
 #include "support/whole_game.h"
 
@@ -63,6 +64,6 @@ int main(int argc, char** argv) try {
   oska::Play(oska::ReadOptions(std::span(argv, argc).subspan(1)));
   return EXIT_SUCCESS;
 } catch (const std::exception& error) {
-  fmt::print(stderr, "{}\n", error.what());
+  oska::Log("{}", error.what());  // which may quote a path, and so anything
   return EXIT_FAILURE;
 }

@@ -1,6 +1,7 @@
 #include "core/save_control.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/game_controller.h"
 #include "core/settings.h"
@@ -69,10 +70,14 @@ void SaveControl::SetVars(std::string_view mKey, int mNum) {
   SteamScript::UpdateAchievementForMobile();
 }
 
-void SaveControl::ResetAllEpisodeResults() {
-  SetDictionary();
-  ProgressSave();
+bool SaveControl::ResetAllEpisodeResults() {
+  ProgressTable kept = std::exchange(DictionaryVariables, Defaults());
+  if (!ProgressSave()) {
+    DictionaryVariables = std::move(kept);
+    return false;
+  }
   Log("에피소드 결과 삭제 완료");
+  return true;
 }
 
 void SaveControl::ProgressLoad() {
@@ -92,12 +97,13 @@ void SaveControl::ProgressLoad() {
   }
 }
 
-void SaveControl::ProgressSave() const {
-  if (!System().KeepDataFolder()) return;
+bool SaveControl::ProgressSave() const {
+  if (!System().KeepDataFolder()) return false;
   const fs::path path = FilePath();
-  if (!WriteFileAtomically(path, EncodeProgress(DictionaryVariables))) return;
+  if (!WriteFileAtomically(path, EncodeProgress(DictionaryVariables))) return false;
   Log("Saved file : {}", path.string());
   StoreSetting("ProgressShouldBeLoaded", 1);
+  return true;
 }
 
 }  // namespace oska

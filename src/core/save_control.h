@@ -23,14 +23,15 @@ class SaveControl : public Persistent<SaveControl> {
   int GetVars(std::string_view mKey) const;
   void SetVars(std::string_view mKey, int mNum);
 
-  void ResetAllEpisodeResults();
+  // True once the file holds the defaults; if it cannot, the table stays as it was.
+  bool ResetAllEpisodeResults();
   // A file that cannot be used is set aside under another name, and the defaults apply. One that
   // is there but cannot be read ends the game, and is left as it is.
   void ProgressLoad();
 
  private:
   void SetDictionary() { DictionaryVariables = Defaults(); }
-  void ProgressSave() const;
+  bool ProgressSave() const;
 
   ProgressTable DictionaryVariables;
 };

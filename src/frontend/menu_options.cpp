@@ -4,6 +4,7 @@
 #include "core/sound_controller.h"
 #include "core/touch_lock.h"
 #include "frontend/menu_control.h"
+#include "platform/base/log.h"
 
 namespace oska {
 namespace {
@@ -67,16 +68,16 @@ void MenuControl::ApplyResolution() {
   StoreSetting("ResolutionIndex", index);
 }
 
-// Everything goes, and the game begins again as on its first run.
+// Everything goes, and the game begins again as on its first run. What can't be stored stays as it
+// was, and the player is not told that it went.
 Routine MenuControl::OptionDeleteYesButtonClickedIE() {
   const TouchLock lock;
   HoldCursor();
   co_await Dismiss(DeleteButtonsCG, 1);
-  Prefs().DeleteAll();
-  Prefs().Save();
-  SaveControl::me->ResetAllEpisodeResults();
+  const bool deleted = Prefs().DeleteAll() && SaveControl::me->ResetAllEpisodeResults();
+  if (!deleted) Log("The progress is not deleted, as the data folder did not take the change");
   co_await Seconds(0.5f);
-  DeleteDoneText->Fade(1, 0.5f);
+  if (deleted) DeleteDoneText->Fade(1, 0.5f);
   co_await Seconds(1);
   DeleteDoneText->Fade(0, 0.5f);
   co_await Seconds(1);

@@ -11,6 +11,8 @@
 #include "episode/episodes.h"
 #include "frontend/at_title.h"
 #include "platform/storage/files.h"
+#include "support/full_disk.h"
+#include "support/logged_lines.h"
 #include "support/stopwatch.h"
 
 namespace oska {
@@ -184,6 +186,46 @@ TEST(TitleOptions, DeletingProgressBringsAFirstRunWithTheSameServices) {
   player.Tap("MENU_PLAY");
   player.WaitForScene("Chatting");
   EXPECT_EQ(services(), first);
+}
+
+// The folder takes nothing, or the settings alone: the progress stays, and no one says it went.
+TEST(TitleOptions, ADeletionThatIsNotStoredIsNotConfirmedAndLeavesTheProgress) {
+  struct Case {
+    const char* folder;
+    rlim_t room;
+    bool isKept;
+    bool keepsSettings;
+  };
+  for (const Case& c :
+       {Case{"full", 1, true, true}, Case{"another copy's", RLIM_INFINITY, false, true},
+        Case{"with room for the settings alone", 16, true, false}}) {
+    SCOPED_TRACE(c.folder);
+    Player player({.language = 1,
+                   .progress = {{"CHAPTER_OPEN", 6}, {"TUTORIAL_DONE", 1}},
+                   .preferences = {{"MusicIndex", 1}}});
+    player.WaitForScene("Menu");
+    OpenOption(player, "MENU_DELETE");
+    const Node& done = player.Find("DELETE_DONE");
+    float shown = 0;
+    player.onFrame = [&] { shown = std::max(shown, Visibility(done)); };
+    LoggedLines log;
+    {
+      const FullDisk full(c.room);
+      player.backend().SetDataFolderKept(c.isKept);
+      player.Tap("Delete/MENU_YES");
+      player.Wait(2.5f);
+      player.backend().SetDataFolderKept(true);
+    }
+    player.onFrame = nullptr;
+    EXPECT_EQ(shown, 0);
+    EXPECT_THAT(log.Take(), testing::Contains(testing::HasSubstr("progress is not deleted")));
+
+    player.WaitForScene("Language");
+    player.Wait(1);
+    EXPECT_EQ(Saved("CHAPTER_OPEN"), 6);
+    EXPECT_EQ(Game().MusicIndex, c.keepsSettings ? 1 : 5);
+    EXPECT_EQ(Stored(player).contains("MusicIndex"), c.keepsSettings);
+  }
 }
 
 // They belong to the player, as a phone's game service keeps them, and not to the progress.

@@ -75,17 +75,24 @@ void Preferences::Set(std::string_view key, Values::mapped_type value) {
   if (const auto found = unclaimed_.find(key); found != unclaimed_.end()) unclaimed_.erase(found);
 }
 
-void Preferences::DeleteAll() {
-  values_.clear();
-  unclaimed_.clear();
+bool Preferences::DeleteAll() {
+  Values values = std::exchange(values_, {});
+  auto unclaimed = std::exchange(unclaimed_, {});
+  if (Save()) return true;
+  values_ = std::move(values);
+  unclaimed_ = std::move(unclaimed);
+  return false;
 }
 
-void Preferences::Save() {
-  if (values_ == saved_ || !mayWrite_()) return;
+bool Preferences::Save() {
+  if (values_ == saved_) return true;
+  if (!mayWrite_()) return false;
   MakeRoom();
   json object = json::object();
   for (const auto& [key, value] : values_) object[key] = ToJson(value);
-  if (WriteFileAtomically(path_, object.dump(2) + '\n')) saved_ = values_;
+  if (!WriteFileAtomically(path_, object.dump(2) + '\n')) return false;
+  saved_ = values_;
+  return true;
 }
 
 // A full store would write more than the next start keeps: the file's values give way, the last

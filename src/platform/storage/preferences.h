@@ -27,11 +27,13 @@ class Preferences {
   int GetInt(std::string_view key, int fallback = 0) const;
   void SetInt(std::string_view key, int value);
   void SetFloat(std::string_view key, float value);
-  void DeleteAll();
+  // Deletes every value and writes the file; if that fails, the values stay as they were.
+  bool DeleteAll();
 
   // Writes the file if something changed. After a failure, the next call tries again. A full store
-  // leaves out what the file gave rather than what was set since.
-  void Save();
+  // leaves out what the file gave rather than what was set since. True if the file holds the
+  // values.
+  bool Save();
 
  private:
   void Set(std::string_view key, Values::mapped_type value);

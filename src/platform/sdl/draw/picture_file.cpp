@@ -42,8 +42,11 @@ std::optional<std::string_view> FaultOfPng(std::string_view bytes) {
   }
 }
 
-// A PNG is proven whole, chunk by chunk, before its decoder sees it. A JPEG's decoder itself says
-// when the file ends before its end marker, which may be followed by anything.
+// A JPEG's decoder itself says when the file ends before its end marker, which may be followed by
+// anything.
+std::optional<std::string_view> NoFault(std::string_view /*bytes*/) { return std::nullopt; }
+
+// A PNG is proven whole, chunk by chunk, before its decoder sees it.
 struct Format {
   std::string_view start;
   std::optional<std::string_view> (*fault)(std::string_view bytes);
@@ -52,7 +55,7 @@ struct Format {
 
 constexpr Format kFormats[] = {
     {kPngSignature, FaultOfPng, DecodePng},
-    {kJpegStart, nullptr, DecodeJpeg},
+    {kJpegStart, NoFault, DecodeJpeg},
 };
 
 const Format* FormatOf(std::string_view bytes) {
@@ -86,8 +89,7 @@ SdlPtr<SDL_Surface> LoadSurface(const std::filesystem::path& file) {
   if (!bytes) throw failure(IsAbsent(file) ? "it is missing" : "it cannot be opened");
   const Format* format = FormatOf(*bytes);
   if (!format) throw failure("it is no PNG or JPEG");
-  if (const auto fault = format->fault ? format->fault(*bytes) : std::nullopt)
-    throw failure(*fault);
+  if (const auto fault = format->fault(*bytes)) throw failure(*fault);
   try {
     return format->decode(*bytes);
   } catch (const FatalError& fault) {

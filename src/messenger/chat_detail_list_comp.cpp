@@ -1,7 +1,5 @@
 #include "messenger/chat_detail_list_comp.h"
 
-#include <cmath>
-
 #include "core/cursor_control.h"
 #include "core/settings.h"
 #include "messenger/chatting_canvas_control.h"
@@ -43,12 +41,6 @@ void ChatDetailListComp::HeartBeatDetail(bool isAlive) {
   HeartBeatRT->size.Set({0, traceSize.y});
   Show(traceSize, kPlayer);
   StartRoutine(HeartBeatUpdate(traceSize));
-}
-
-// The words fade more slowly than their bubble, or they would be lost on it.
-void ChatDetailListComp::ChageAlpha(float a) {
-  CG.alpha.Set(a);
-  ChatText->color.a = 1 / std::sqrt(a);
 }
 
 void ChatDetailListComp::SetText(std::string content, ChatSpeaker speaker) {

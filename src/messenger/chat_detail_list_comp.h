@@ -32,7 +32,8 @@ class ChatDetailListComp : public Component {
   // The pulse of the lamp's monitor.
   void HeartBeatDetail(bool isAlive);
 
-  void ChageAlpha(float a);
+  // The age fade: words, name and picture fade with their bubble.
+  void ChageAlpha(float a) { CG.alpha.Set(a); }
 
  private:
   void SetText(std::string content, ChatSpeaker speaker);

@@ -3,11 +3,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <variant>
 
 #include "assets/shipped.h"
 #include "core/game_controller.h"
 #include "core/settings.h"
 #include "messenger/chatting_canvas_control.h"
+#include "platform/draw/draw_list.h"
 #include "scenes/common/parts.h"
 #include "support/moves.h"
 #include "support/stopwatch.h"
@@ -34,6 +36,16 @@ Rect ChatWindow() {
 }
 Player::Condition HasLines(std::size_t count) {
   return [count] { return Chat().madeList.size() == count; };
+}
+
+// As the frame hands them to the screen.
+float DrawnAlphaOfWords(Player& player, const ChatDetailListComp& bubble) {
+  const Rect label = bubble.ChatText->node().CanvasRect().Grown(1);
+  for (const DrawCommand& command : player.engine().Compose()) {
+    const auto* run = std::get_if<TextRun>(&command);
+    if (run && label.Contains(run->topLeft)) return run->color.a;
+  }
+  return 0;
 }
 
 // The lines of the conversations in the language file, in the order of their numbers, and by
@@ -207,10 +219,13 @@ TEST(ChatOverlay, WaitsForEachTapAndKeepsTheNewestFourLinesFadingWithAge) {
             [] { return HasLines(4)() && NewestText().text() == Translate("TUTO_CHAT_2"); });
   player.Wait(20);
   std::vector<float> alphas;
+  std::vector<float> words;
   for (const ChatDetailListComp* bubble : Chat().madeList) {
     alphas.push_back(Visibility(bubble->node()));
+    words.push_back(DrawnAlphaOfWords(player, *bubble));
   }
   EXPECT_THAT(alphas, ElementsAre(0.25f, 0.5f, 0.75f, 1));
+  EXPECT_THAT(words, testing::Pointwise(testing::FloatEq(), alphas)) << "with their bubbles";
   EXPECT_EQ(Chat().madeList.front()->ChatText->text(), Translate("CONV_31"));
   EXPECT_EQ(Chat().SR->content().children().size(), 4);
 }

@@ -142,8 +142,9 @@ Routine TutorialComp::PluggingIE() {
   co_await Seconds(1);
 }
 
+// From wherever the plugging left the hand.
 Routine TutorialComp::UnpluggingIE() {
-  co_await Hand.ComeIn(fourthPluggingPos, thirdPluggingPos);
+  co_await Hand.ComeIn(thirdPluggingPos);
   co_await Hand.Click();
   StartRoutine(TutorialPlug->TutorialUnplugging());
   co_await Seconds(0.5f);

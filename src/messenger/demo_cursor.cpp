@@ -7,8 +7,7 @@ void DemoCursor::Hide() const {
   ClickCursorImage->Fade(0);
 }
 
-Routine DemoCursor::ComeIn(Vec2 from, Vec2 to) const {
-  CursorObject->position.Set(from);
+Routine DemoCursor::ComeIn(Vec2 to) const {
   IdleCursorImage->Fade(1, 0.5f);
   MoveTo(to, 2);
   co_await Seconds(2.5f);

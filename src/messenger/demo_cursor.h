@@ -12,8 +12,13 @@ class DemoCursor {
   Image* ClickCursorImage = nullptr;
 
   void Hide() const;
-  // Fades in at `from`, and has come to rest at `to` when the routine ends.
-  Routine ComeIn(Vec2 from, Vec2 to) const;
+  // Fades in where it was left, and has come to rest at `to` when the routine ends.
+  Routine ComeIn(Vec2 to) const;
+  // The same from `from`, where it is put at once.
+  Routine ComeIn(Vec2 from, Vec2 to) const {
+    CursorObject->position.Set(from);
+    return ComeIn(to);
+  }
   void GoOut(Vec2 to) const;
   void MoveTo(Vec2 to, float seconds) const {
     CursorObject->position.To(to, seconds, Ease::InSine);

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <set>
+#include <vector>
 
 #include "desk/ruler_alphabet_comp.h"
 #include "desk/ruler_control.h"
@@ -50,6 +53,37 @@ TEST(DemoCursor, SlidesTheStripAndWorksATruePairWithoutPluggingIt) {
   EXPECT_LT(Distance(tutorial.TutorialWire->node().ToCanvas().origin, player.PlaceOf(wireCell)), 1);
   EXPECT_LT(Distance(tutorial.TutorialPlug->node().ToCanvas().origin, player.PlaceOf(plugCell)), 1);
   EXPECT_EQ(player.CountLogged("Correct Answer Count"), 0);
+}
+
+// The plugging leaves the hand where the unplugging begins; left anywhere else, the hand comes in
+// there all the same, and glides from there to the plug.
+TEST(DemoCursor, UnplugsFromWhereverTheHandWasLeft) {
+  Player player(AtEpisode(0));
+  std::optional<Vec2> leftAt;
+  std::vector<Vec2> path;  // while it shows
+  player.onFrame = [&] {
+    const TutorialComp& tutorial = *TutorialComp::me;
+    if (ShownPanel() != FourthCG) return;
+    Node& hand = *tutorial.Hand.CursorObject;
+    if (!leftAt) {
+      leftAt = tutorial.firstPluggingPos;  // the demonstration waits for a tap yet
+      hand.position.Set(*leftAt);
+    }
+    if (Visibility(tutorial.Hand.IdleCursorImage->node()) > 0) path.push_back(hand.position.Get());
+  };
+  Settle(player);
+  TakeClue(player);
+
+  ASSERT_TRUE(leftAt);
+  ASSERT_GT(path.size(), 2);
+  EXPECT_LT(Distance(path.front(), *leftAt), 1);
+  float longestStep = 0;
+  for (std::size_t i = 1; i < path.size(); ++i) {
+    longestStep = std::max(longestStep, Distance(path[i - 1], path[i]));
+  }
+  EXPECT_LT(longestStep, 5);
+  const Vec2 plug = TutorialComp::me->thirdPluggingPos;
+  EXPECT_TRUE(std::ranges::any_of(path, [&](Vec2 at) { return Distance(at, plug) < 0.5f; }));
 }
 
 TEST(DemoCursor, CarriesEachTileOfTheKeywordToTheFrontAndTheRowIsThenPutBack) {

@@ -35,8 +35,9 @@ void FrontTextControl::Update() {
 
 Routine FrontTextControl::EP2Write() {
   const int episode = MainSceneControl::me->CurrentEpisode;
-  // The overlay stays up, so that the back key leaves the desk alone, until it has closed.
   co_await ShowCard(Translate(fmt::format("TITLE_{}", episode)));
+  // The card has been read: from here on the back key may open the menu.
+  isThoughtOn = false;
   if (episode == MainSceneControl::PROLOGUE && Saved("TUTORIAL_DONE") == 0) {
     LidComp::me->LockTopButtons(true);
     LidComp::me->LockBottomButtons(true);

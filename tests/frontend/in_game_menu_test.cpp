@@ -1,11 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <tuple>
-
 #include "core/game_controller.h"
 #include "episode/subtitle_comp.h"
 #include "frontend/in_game_menu_comp.h"
-#include "messenger/panels.h"
 #include "support/moves.h"
 #include "support/stopwatch.h"
 
@@ -103,31 +100,17 @@ TEST(InGameMenu, TheBackKeyDoesNotOpenItOverABusyDesk) {
   }
 }
 
-TEST(InGameMenu, TheBackKeyWaitsUntilTheTitleCardHasClosed) {
-  using Move = void (*)(Player&);
-  const std::tuple<const char*, int, Move> kCases[]{
-      {"the menu's lesson behind the card", 2,
-       [](Player& player) {
-         ReadUntil(player, "the menu's panel", [] { return ShownPanel() == TwelvethCG; });
-       }},
-      {"the card's fading", 3,
-       [](Player& player) {
-         player.WaitUntil("the title card", IsWaitingForTap);
-         player.TapAt({});
-         player.Wait(0.5f);
-       }},
-  };
-  for (const auto& [name, episode, reachIt] : kCases) {
-    SCOPED_TRACE(name);
-    Player player(AtEpisode(episode));
-    reachIt(player);
-    ASSERT_TRUE(Game().IsTouchAvailable);
-    PressBackAndWait(player);
-    EXPECT_FALSE(Menu().isMenuOn);
-    Settle(player);
-    PressBackAndWait(player);
-    EXPECT_TRUE(Menu().isMenuOn);
-  }
+// The card holds the back key off until it has been read, and no longer: not while it fades.
+TEST(InGameMenu, TheBackKeyOpensItAsSoonAsTheTitleCardIsTappedAway) {
+  Player player(AtEpisode(3));
+  player.WaitUntil("the title card", IsWaitingForTap);
+  ASSERT_TRUE(Game().IsTouchAvailable);
+  player.PressBack();  // which the card also takes for its tap, on the key's release
+  EXPECT_FALSE(Menu().isMenuOn);
+  EXPECT_FALSE(IsWaitingForTap());
+  player.Wait(0.1f);
+  PressBackAndWait(player);
+  EXPECT_TRUE(Menu().isMenuOn);
 }
 
 TEST(InGameMenu, OnlyItsButtonOpensItWhileTheTopLidIsLocked) {

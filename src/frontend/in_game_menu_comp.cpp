@@ -135,7 +135,8 @@ Routine InGameMenuComp::Swap(Group* leaving, Group* entering) {
 }
 
 void InGameMenuComp::SubChange(bool trueForLeftFalseForRight) {
-  if (!AcceptClick()) return;
+  if (!Game().IsTouchAvailable) return;
+  const TouchLock lock;
   Game().Subtitle = trueForLeftFalseForRight ? 0 : 1;
   if (Game().Subtitle == 1) {
     SubtitleComp::me->OnButtonClick();
@@ -143,6 +144,7 @@ void InGameMenuComp::SubChange(bool trueForLeftFalseForRight) {
     SubtitleComp::me->CloseButtonClick();
   }
   StoreSetting("Subtitle", Game().Subtitle);
+  Cursor().ButtonSoundPlay();  // once the bar has answered
   SubTitleTextChange();
 }
 

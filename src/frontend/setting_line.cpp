@@ -6,6 +6,7 @@
 #include "core/game_controller.h"
 #include "core/settings.h"
 #include "core/sound_controller.h"
+#include "core/touch_lock.h"
 
 namespace oska {
 namespace {
@@ -48,6 +49,7 @@ void VolumeOptions::MusicChange(bool trueForLeftFalseForRight) {
 
 void VolumeOptions::SFXChange(bool trueForLeftFalseForRight) {
   if (!Game().IsTouchAvailable) return;
+  const TouchLock lock;
   StepSetting(Game().SFXIndex, trueForLeftFalseForRight);
   StoreSetting("SFXIndex", Game().SFXIndex);
   Cursor().ButtonSoundPlay();  // after the change, to be heard at the new level

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "core/game_controller.h"
 #include "episode/subtitle_comp.h"
 #include "frontend/in_game_menu_comp.h"
@@ -23,8 +27,23 @@ TEST(InGameMenu, SettingsTakeEffectAndAreStoredAtOnce) {
   const Node& subtitle = SubtitleComp::me->SubText->node();
   ASSERT_GT(Visibility(subtitle), 0);
   player.Tap("MenuButton");
-  for (const char* arrow : {"Music/Left", "Effects/Left", "Effects/Left", "Subtitles/Left"}) {
+  player.Wait(1);
+  // The effects' and the subtitles' arrows lock input for the length of their change.
+  const std::vector<std::string> kLocked{"Touch stack added. Current Stack is 1",
+                                         "Touch stack lowered. Current Stack is 0"};
+  const std::pair<const char*, std::vector<std::string>> kArrows[]{
+      {"Music/Left", {}},
+      {"Effects/Left", kLocked},
+      {"Effects/Left", kLocked},
+      {"Subtitles/Left", {kLocked[0], "자막 끄기", kLocked[1]}},
+  };
+  for (const auto& [arrow, logged] : kArrows) {
+    SCOPED_TRACE(arrow);
+    player.ClearLog();
+    player.backend().ClearSounds();
     player.Tap(arrow);
+    EXPECT_EQ(player.LogLines(), logged);
+    EXPECT_EQ(player.CountHeard("click"), 1);
   }
   EXPECT_EQ(Visibility(subtitle), 0);
   EXPECT_EQ(player.TextOf("Subtitles"), Translate("SUBTITLE_OFF"));

@@ -4,6 +4,7 @@
 #include "core/game_controller.h"
 #include "core/save_control.h"
 #include "core/settings.h"
+#include "core/touch_lock.h"
 #include "core/world_units.h"
 #include "desk/lid_comp.h"
 #include "episode/main_scene_control.h"
@@ -44,6 +45,9 @@ Routine FrontTextControl::EP2Write() {
     co_await FadeTo(0.5f);
     co_await TutorialComp::me->ShowTutorial1();
   } else if (episode == MainSceneControl::EPISODE_2 && Saved("ITEM_12") == 0) {
+    // The lesson points at the menu's button, so the back key waits for it to end: the menu
+    // would open beneath its panel. The prologue's lesson has its locked lids for that.
+    const TouchLock lesson;
     co_await FadeTo(0.5f);
     co_await TutorialComp::me->ShowMenuTutorial();
     SaveControl::me->SetVars("ITEM_12", 1);

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "core/game_controller.h"
 #include "episode/subtitle_comp.h"
 #include "frontend/in_game_menu_comp.h"
+#include "messenger/panels.h"
 #include "support/moves.h"
 #include "support/stopwatch.h"
 
@@ -130,6 +132,33 @@ TEST(InGameMenu, TheBackKeyOpensItAsSoonAsTheTitleCardIsTappedAway) {
   player.Wait(0.1f);
   PressBackAndWait(player);
   EXPECT_TRUE(Menu().isMenuOn);
+}
+
+// In episode 2 the menu's lesson follows the card: the menu must not open beneath its panel.
+TEST(InGameMenu, TheBackKeyWaitsForTheMenusLessonAfterTheCard) {
+  using Move = void (*)(Player&);
+  const std::tuple<const char*, Move> kCases[]{
+      {"on the way to the lesson",
+       [](Player& player) {
+         player.WaitUntil("the title card", IsWaitingForTap);
+         player.TapAt({});
+         player.Wait(0.5f);
+       }},
+      {"the lesson's panel",
+       [](Player& player) {
+         ReadUntil(player, "the menu's panel", [] { return ShownPanel() == TwelvethCG; });
+       }},
+  };
+  for (const auto& [name, reachIt] : kCases) {
+    SCOPED_TRACE(name);
+    Player player(AtEpisode(2));
+    reachIt(player);
+    PressBackAndWait(player);
+    EXPECT_FALSE(Menu().isMenuOn);
+    Settle(player);
+    PressBackAndWait(player);
+    EXPECT_TRUE(Menu().isMenuOn);
+  }
 }
 
 TEST(InGameMenu, OnlyItsButtonOpensItWhileTheTopLidIsLocked) {

@@ -18,6 +18,10 @@ constexpr int kUnknownVariable = 100;
 
 fs::path FilePath() { return System().DataFolder() / "progressSave.dat"; }
 
+// Once the file holds the table, and not before: after a deletion, the preferences say that the
+// file left behind is not the game's.
+void MarkToBeLoaded() { StoreSetting("ProgressShouldBeLoaded", 1); }
+
 template <class Table>
 auto* FindValue(Table& table, std::string_view key) {
   const auto pair = std::ranges::find(table, key, &ProgressTable::value_type::first);
@@ -72,7 +76,7 @@ void SaveControl::SetVars(std::string_view mKey, int mNum) {
 
 bool SaveControl::ResetAllEpisodeResults() {
   ProgressTable kept = std::exchange(DictionaryVariables, Defaults());
-  if (!ProgressSave()) {
+  if (!ProgressSave(IfItFails::kForget)) {
     DictionaryVariables = std::move(kept);
     return false;
   }
@@ -97,12 +101,15 @@ void SaveControl::ProgressLoad() {
   }
 }
 
-bool SaveControl::ProgressSave() const {
-  if (!System().KeepDataFolder()) return false;
+bool SaveControl::ProgressSave(IfItFails ifItFails) const {
   const fs::path path = FilePath();
-  if (!WriteFileAtomically(path, EncodeProgress(DictionaryVariables))) return false;
+  std::string bytes = EncodeProgress(DictionaryVariables);
+  const bool isSaved = ifItFails == IfItFails::kForget
+                           ? Saver().WriteOrForget(path, bytes)
+                           : Saver().Write(path, std::move(bytes), MarkToBeLoaded);
+  if (!isSaved) return false;
   Log("Saved file : {}", path.string());
-  StoreSetting("ProgressShouldBeLoaded", 1);
+  MarkToBeLoaded();
   return true;
 }
 

@@ -23,15 +23,19 @@ class SaveControl : public Persistent<SaveControl> {
   int GetVars(std::string_view mKey) const;
   void SetVars(std::string_view mKey, int mNum);
 
-  // True once the file holds the defaults; if it cannot, the table stays as it was.
+  // True once the file holds the defaults; if it cannot, the table stays as it was, and the file
+  // is not tried again with them.
   bool ResetAllEpisodeResults();
   // A file that cannot be used is set aside under another name, and the defaults apply. One that
   // is there but cannot be read ends the game, and is left as it is.
   void ProgressLoad();
 
  private:
+  enum class IfItFails { kTryAgain, kForget };
+
   void SetDictionary() { DictionaryVariables = Defaults(); }
-  bool ProgressSave() const;
+  // A table that fails to go in is tried again at the saver's next write, and at quit.
+  bool ProgressSave(IfItFails ifItFails = IfItFails::kTryAgain) const;
 
   ProgressTable DictionaryVariables;
 };

@@ -14,8 +14,9 @@ WriteCheck MayWrite(Backend& backend) {
 Engine::Engine(Backend& backend, const std::filesystem::path& assetFolder, std::uint32_t seed)
     : backend_(backend),
       assetFolder_(assetFolder),
-      preferences_(backend.DataFolder() / "preferences.json", MayWrite(backend)),
-      achievements_(backend.DataFolder() / "achievements.json", MayWrite(backend)),
+      saver_(MayWrite(backend)),
+      preferences_(backend.DataFolder() / "preferences.json", saver_),
+      achievements_(backend.DataFolder() / "achievements.json", saver_),
       localization_(assetFolder / "text"),
       sprites_(assetFolder / "art"),
       typesetter_(assetFolder / "fonts"),
@@ -24,7 +25,7 @@ Engine::Engine(Backend& backend, const std::filesystem::path& assetFolder, std::
   Clock::Reset();
 }
 
-Engine::~Engine() { preferences_.Save(); }
+Engine::~Engine() { SaveAll(); }
 
 void Engine::Step(float seconds) {
   Clock::Advance(seconds);
@@ -42,10 +43,16 @@ const DrawList& Engine::Compose() {
   return frame_;
 }
 
+// As the game may not come back: the settings, and what failed to go in before.
+void Engine::SaveAll() {
+  preferences_.Save();
+  saver_.WriteOverdue();
+}
+
 void Engine::TakeEvents() {
   for (const InputEvent& event : backend_.PollEvents()) {
     if (event.kind == InputEvent::Kind::Quit) Quit();
-    if (event.kind == InputEvent::Kind::Background) preferences_.Save();
+    if (event.kind == InputEvent::Kind::Background) SaveAll();
     input_.Queue(event);
   }
   input_.BeginFrame();

@@ -12,6 +12,7 @@
 #include "platform/routines/scheduler.h"
 #include "platform/scene/stage.h"
 #include "platform/storage/achievements.h"
+#include "platform/storage/file_saver.h"
 #include "platform/storage/localization.h"
 #include "platform/storage/preferences.h"
 #include "platform/text/typesetter.h"
@@ -38,6 +39,7 @@ class Engine {
 
   Backend& backend() const { return backend_; }
   const std::filesystem::path& assetFolder() const { return assetFolder_; }
+  const FileSaver& saver() const { return saver_; }
   Preferences& preferences() { return preferences_; }
   Achievements& achievements() { return achievements_; }
   Localization& localization() { return localization_; }
@@ -50,11 +52,13 @@ class Engine {
 
  private:
   void TakeEvents();
+  void SaveAll();
 
   static inline Engine* current_ = nullptr;
 
   Backend& backend_;
   std::filesystem::path assetFolder_;
+  FileSaver saver_;
   Preferences preferences_;
   Achievements achievements_;
   Localization localization_;

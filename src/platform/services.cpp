@@ -19,6 +19,7 @@ bool IsWebAddress(std::string_view address) {
 
 }  // namespace
 
+const FileSaver& Saver() { return Engine::Current().saver(); }
 Preferences& Prefs() { return Engine::Current().preferences(); }
 Achievements& AchievementService() { return Engine::Current().achievements(); }
 Localization& Texts() { return Engine::Current().localization(); }

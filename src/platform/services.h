@@ -8,6 +8,7 @@
 #include "platform/draw/sprite.h"
 #include "platform/input/input.h"
 #include "platform/storage/achievements.h"
+#include "platform/storage/file_saver.h"
 #include "platform/storage/localization.h"
 #include "platform/storage/preferences.h"
 
@@ -15,6 +16,8 @@ namespace oska {
 
 class Node;
 
+// Writes into the data folder, and catches up with those that failed.
+const FileSaver& Saver();
 Preferences& Prefs();
 Achievements& AchievementService();
 Localization& Texts();

@@ -3,10 +3,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/settings.h"
+#include "frontend/at_title.h"
 #include "platform/base/fatal_error.h"
 #include "support/desk_checks.h"
 #include "support/full_disk.h"
 #include "support/odd_files.h"
+#include "support/small_disk.h"
 
 namespace oska {
 namespace {
@@ -117,12 +120,70 @@ TEST_F(SavedProgress, StaysWholeWhenAWriteFailsAndCatchesUpAtTheNext) {
     SaveControl::me->SetVars("CHAPTER_OPEN", 4);
   }
   EXPECT_EQ(ReadFile(file_), bytes);
-  EXPECT_EQ(player.CountLogged("Can't write"), 1);
+  EXPECT_GE(player.CountLogged("Can't write " + file_.string()), 1);
   EXPECT_EQ(player.CountLogged("Saved file : "), 0);
 
   SaveControl::me->SetVars("ITEM_13", 1);
   EXPECT_THAT(ProgressOnDisk(), Contains(testing::Pair("CHAPTER_OPEN", 4)));
   EXPECT_EQ(player.CountLogged("Saved file : " + file_.string()), 1);
+}
+
+ProgressTable ProgressIn(const std::filesystem::path& folder) {
+  return DecodeProgress(ReadFile(folder / "progressSave.dat").value());
+}
+
+// The disk is full as an episode is finished, and has room again later: the table in memory, which
+// is whole, goes in with the next file that the game saves, or as the game quits.
+TEST(SaveControl, AWriteThatFindsTheDiskFullGoesInWithTheNextSaveOrAtQuit) {
+  const SmallDisk disk(256 << 10);
+  if (disk.lack()) GTEST_SKIP() << *disk.lack();
+  for (const bool quits : {false, true}) {
+    SCOPED_TRACE(quits ? "at quit" : "with a setting");
+    const std::filesystem::path folder = disk.path() / (quits ? "quits" : "sets");
+    std::filesystem::create_directory(folder);
+    {
+      Launch launch = AtTitle();
+      launch.dataFolder = folder;
+      launch.progress = {{"CHAPTER_OPEN", 8}, {"TUTORIAL_DONE", 1}};
+      Player player(launch);
+      SettledPanel(player);
+      disk.Fill();
+      SaveControl::me->SetVars("CHAPTER_OPEN", 9);
+      EXPECT_THAT(ProgressIn(folder), Contains(testing::Pair("CHAPTER_OPEN", 8)));
+      EXPECT_GE(player.CountLogged("progressSave.dat: write: No space left on device"), 1);
+      disk.Empty();
+      if (!quits) {
+        OpenOption(player, "MENU_SOUND");
+        player.Tap("Music/Left");
+        EXPECT_THAT(ProgressIn(folder), Contains(testing::Pair("CHAPTER_OPEN", 9)));
+      }
+    }
+    EXPECT_THAT(ProgressIn(folder), Contains(testing::Pair("CHAPTER_OPEN", 9)));
+    EXPECT_EQ(Achievements(folder / "achievements.json").IsUnlocked("ACH_9"), true);
+    EXPECT_EQ(Preferences(folder / "preferences.json").GetInt("MusicIndex", 5), quits ? 5 : 4);
+
+    Player next({.dataFolder = folder, .firstScene = "Menu"});
+    EXPECT_EQ(Saved("CHAPTER_OPEN"), 9);
+    EXPECT_EQ(next.CountLogged("is saved after all"), 0);
+  }
+}
+
+// Once for each file that goes in after all, and not for the files that went in at once.
+TEST(SaveControl, SaysOnceThatAFailedWriteWentInAfterAll) {
+  Player player(AtTitle());
+  player.backend().SetDataFolderKept(false);
+  SaveControl::me->SetVars("CHAPTER_OPEN", 0);
+  SaveControl::me->SetVars("ITEM_12", 1);
+  player.backend().SetDataFolderKept(true);
+  player.ClearLog();
+  StoreSetting("MusicIndex", 2);
+  StoreSetting("MusicIndex", 3);
+  EXPECT_THAT(player.LogLines(),
+              testing::IsSupersetOf({testing::EndsWith("progressSave.dat is saved after all")}));
+  EXPECT_EQ(player.CountLogged("is saved after all"), 2) << "the progress, then ACH_0";
+  EXPECT_THAT(ProgressOnDisk(), Contains(testing::Pair("ITEM_12", 1)));
+  EXPECT_EQ(
+      Preferences(System().DataFolder() / "preferences.json").GetInt("ProgressShouldBeLoaded"), 1);
 }
 
 TEST(SaveControl, WritesNothingUntilAChangeAndThenAsksToBeLoaded) {

@@ -84,7 +84,7 @@ TEST_F(AchievementsTest, KeepsTheIdentifiersThatFitItsRoomAndReadsBackAllItWrite
 
 TEST_F(AchievementsTest, WritesNothingWhileTheFolderIsNotTheGames) {
   bool mayWrite = false;
-  Achievements achievements(path, [&mayWrite] { return mayWrite; });
+  Achievements achievements(path, FileSaver([&mayWrite] { return mayWrite; }));
   achievements.Unlock("A");
   EXPECT_TRUE(IsAbsent(path));
   mayWrite = true;

@@ -14,6 +14,7 @@
 #include "support/full_disk.h"
 #include "support/logged_lines.h"
 #include "support/odd_files.h"
+#include "support/small_disk.h"
 #include "support/temp_folder.h"
 
 namespace oska {
@@ -110,6 +111,21 @@ TEST_F(FilesTest, TrialSaveLeavesNothingAndFailsExactlyWhereTheGamesSavesWould) 
   EXPECT_FALSE(saves_in(longest + 1));
   EXPECT_EQ(WhyCannotSaveIn(MakeLongFolder(folder.path() / "c", longest + 1)),
             "File name too long");
+}
+
+// Room may be made before the next save, so a full disk does not stop the game; a disk that can
+// take nothing at all does.
+TEST_F(FilesTest, TrialSavePassesOnAFullDiskAndFailsOnOneThatIsReadOnly) {
+  const SmallDisk disk(64 << 10);
+  if (disk.lack()) GTEST_SKIP() << *disk.lack();
+  disk.Fill();
+  EXPECT_FALSE(WriteFileAtomically(disk.path() / "achievements.json", first));
+  EXPECT_THAT(log.Take(), ElementsAre(HasSubstr("No space left on device")));
+  EXPECT_EQ(WhyCannotSaveIn(disk.path()), std::nullopt);
+
+  disk.Empty();
+  disk.MakeReadOnly();
+  EXPECT_EQ(WhyCannotSaveIn(disk.path()), "Read-only file system");
 }
 
 // What the next start would refuse to read must not take the place of what it can.

@@ -140,7 +140,7 @@ TEST_F(PreferencesTest, LogsTheFirstFewBadValuesReadablyAndThenHowManyMoreThereW
 
 TEST_F(PreferencesTest, WritesNothingWhileTheFolderIsNotTheGames) {
   bool mayWrite = false;
-  Preferences preferences(path, [&mayWrite] { return mayWrite; });
+  Preferences preferences(path, FileSaver([&mayWrite] { return mayWrite; }));
   preferences.SetInt("Music", 3);
   preferences.Save();
   EXPECT_TRUE(IsAbsent(path));

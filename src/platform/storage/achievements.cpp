@@ -12,8 +12,8 @@ namespace oska {
 
 using nlohmann::json;
 
-Achievements::Achievements(std::filesystem::path path, WriteCheck mayWrite)
-    : path_(std::move(path)), mayWrite_(std::move(mayWrite)) {
+Achievements::Achievements(std::filesystem::path path, FileSaver saver)
+    : path_(std::move(path)), saver_(std::move(saver)) {
   if (IsAbsent(path_)) return;
   const ShallowJson file = ParseShallow(ReadFile(path_).value_or(""));
   const json& ids = file.top;
@@ -42,7 +42,7 @@ void Achievements::Unlock(std::string_view id) {
   if (const auto found = unclaimed_.find(id); found != unclaimed_.end()) unclaimed_.erase(found);
   if (!is_new && is_saved_) return;
   MakeRoom();
-  is_saved_ = mayWrite_() && WriteFileAtomically(path_, json(unlocked_).dump(2) + '\n');
+  is_saved_ = saver_.Write(path_, json(unlocked_).dump(2) + '\n');
 }
 
 // A full store would write more than the next start keeps: the file's identifiers give way, the

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/storage/files.h"
+#include "platform/storage/file_saver.h"
 
 namespace oska {
 
@@ -18,10 +18,11 @@ class Achievements {
   // are those past the store's room; a file that is not an array is logged and set aside, and
   // nothing is unlocked.
   // A file that is there but cannot be read throws FatalError, and is left as it is.
-  explicit Achievements(std::filesystem::path path, WriteCheck mayWrite = AnyWrite);
+  explicit Achievements(std::filesystem::path path, FileSaver saver = FileSaver());
 
-  // Stores the file at once. Unlocking again changes nothing, but retries a write that failed. A
-  // full store leaves out what the file gave rather than the new one.
+  // Stores the file at once. Unlocking again changes nothing, but retries a write that failed, as
+  // does the next write of the saver. A full store leaves out what the file gave rather than the
+  // new one.
   void Unlock(std::string_view id);
   bool IsUnlocked(std::string_view id) const;
 
@@ -29,7 +30,7 @@ class Achievements {
   void MakeRoom();
 
   std::filesystem::path path_;
-  WriteCheck mayWrite_;
+  FileSaver saver_;
   std::set<std::string, std::less<>> unlocked_;
   std::set<std::string, std::less<>> unclaimed_;  // read from the file, and not unlocked since
   bool is_saved_ = true;

@@ -34,8 +34,8 @@ std::optional<Preferences::Values::mapped_type> NumberIn(const json& value) {
 }  // namespace
 
 // One bad value costs only itself; a file that is not an object at all is kept for the player.
-Preferences::Preferences(std::filesystem::path path, WriteCheck mayWrite)
-    : path_(std::move(path)), mayWrite_(std::move(mayWrite)) {
+Preferences::Preferences(std::filesystem::path path, FileSaver saver)
+    : path_(std::move(path)), saver_(std::move(saver)) {
   if (IsAbsent(path_)) return;
   const ShallowJson file = ParseShallow(ReadFile(path_).value_or(""));
   const json& object = file.top;
@@ -75,24 +75,37 @@ void Preferences::Set(std::string_view key, Values::mapped_type value) {
   if (const auto found = unclaimed_.find(key); found != unclaimed_.end()) unclaimed_.erase(found);
 }
 
-bool Preferences::DeleteAll() {
-  Values values = std::exchange(values_, {});
-  auto unclaimed = std::exchange(unclaimed_, {});
-  if (Save()) return true;
-  values_ = std::move(values);
-  unclaimed_ = std::move(unclaimed);
+bool Preferences::DeleteAll(Values left) {
+  deleted_ = std::exchange(values_, std::move(left));
+  deletedUnclaimed_ = std::exchange(unclaimed_, {});
+  if (values_ == saved_ || saver_.WriteOrForget(path_, Contents())) {
+    saved_ = values_;
+    return true;
+  }
+  values_ = std::exchange(deleted_, {});
+  unclaimed_ = std::exchange(deletedUnclaimed_, {});
   return false;
+}
+
+bool Preferences::UndoDeleteAll() {
+  values_ = std::exchange(deleted_, {});
+  unclaimed_ = std::exchange(deletedUnclaimed_, {});
+  return Save();
 }
 
 bool Preferences::Save() {
   if (values_ == saved_) return true;
-  if (!mayWrite_()) return false;
+  if (!saver_.Write(path_, Contents())) return false;
+  saved_ = values_;
+  return true;
+}
+
+// What the file is to hold, the store brought within its room.
+std::string Preferences::Contents() {
   MakeRoom();
   json object = json::object();
   for (const auto& [key, value] : values_) object[key] = ToJson(value);
-  if (!WriteFileAtomically(path_, object.dump(2) + '\n')) return false;
-  saved_ = values_;
-  return true;
+  return object.dump(2) + '\n';
 }
 
 // A full store would write more than the next start keeps: the file's values give way, the last

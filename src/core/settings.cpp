@@ -34,6 +34,16 @@ void LoadStoredState() {
   if (Prefs().GetInt("ProgressShouldBeLoaded", whenUnknown) == 1) SaveControl::me->ProgressLoad();
 }
 
+// The settings go first, saying that the progress left on the disk is not to be loaded: until it
+// is replaced, the next start is a first run, and not the old progress under a first run's
+// settings. If it can't be replaced, the settings are put back.
+bool DeleteStoredState() {
+  if (!Prefs().DeleteAll({{"ProgressShouldBeLoaded", 0}})) return false;
+  if (SaveControl::me->ResetAllEpisodeResults()) return true;
+  if (!Prefs().UndoDeleteAll()) Log("The settings are put back at the next save");
+  return false;
+}
+
 void ApplyLanguageIndex() {
   const int index = Game().LanguageIndex;
   if (index >= 0 && std::cmp_less(index, kLanguages.size())) Texts().SetLanguage(kLanguages[index]);

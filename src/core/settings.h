@@ -19,6 +19,9 @@ inline constexpr int kLoudestStep = 5;
 
 // Reads the settings, the volumes brought into their range, and the progress if there is any.
 void LoadStoredState();
+// Deletes every setting and the progress, both or neither: true once the disk holds a first run.
+// A stop between the two writes leaves a first run for the next start.
+bool DeleteStoredState();
 // An index that names no language changes nothing.
 void ApplyLanguageIndex();
 // Writes one setting and saves the store.

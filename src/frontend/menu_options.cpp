@@ -1,5 +1,4 @@
 // The title's options. A language or a screen size takes effect only when it is applied.
-#include "core/save_control.h"
 #include "core/settings.h"
 #include "core/sound_controller.h"
 #include "core/touch_lock.h"
@@ -74,7 +73,7 @@ Routine MenuControl::OptionDeleteYesButtonClickedIE() {
   const TouchLock lock;
   HoldCursor();
   co_await Dismiss(DeleteButtonsCG, 1);
-  const bool deleted = Prefs().DeleteAll() && SaveControl::me->ResetAllEpisodeResults();
+  const bool deleted = DeleteStoredState();
   if (!deleted) Log("The progress is not deleted, as the data folder did not take the change");
   co_await Seconds(0.5f);
   if (deleted) DeleteDoneText->Fade(1, 0.5f);

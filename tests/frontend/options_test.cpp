@@ -188,44 +188,95 @@ TEST(TitleOptions, DeletingProgressBringsAFirstRunWithTheSameServices) {
   EXPECT_EQ(services(), first);
 }
 
-// The folder takes nothing, or the settings alone: the progress stays, and no one says it went.
-TEST(TitleOptions, ADeletionThatIsNotStoredIsNotConfirmedAndLeavesTheProgress) {
+// The two files of the data folder, as on the disk just now.
+std::pair<std::string, std::string> FilesOn(const std::filesystem::path& folder) {
+  return {ReadFile(folder / "preferences.json").value_or(""),
+          ReadFile(folder / "progressSave.dat").value_or("")};
+}
+
+// The folder takes nothing, or the settings but not the progress: the deletion is undone on the
+// disk as in the game, and no one says that anything went.
+TEST(TitleOptions, ADeletionThatIsNotStoredIsNotConfirmedAndLeavesBothFiles) {
   struct Case {
     const char* folder;
     rlim_t room;
     bool isKept;
-    bool keepsSettings;
   };
-  for (const Case& c :
-       {Case{"full", 1, true, true}, Case{"another copy's", RLIM_INFINITY, false, true},
-        Case{"with room for the settings alone", 16, true, false}}) {
+  for (const Case& c : {Case{"full", 1, true}, Case{"another copy's", RLIM_INFINITY, false},
+                        Case{"with room for the settings alone", 512, true}}) {
     SCOPED_TRACE(c.folder);
-    Player player({.language = 1,
-                   .progress = {{"CHAPTER_OPEN", 6}, {"TUTORIAL_DONE", 1}},
-                   .preferences = {{"MusicIndex", 1}}});
-    player.WaitForScene("Menu");
-    OpenOption(player, "MENU_DELETE");
-    const Node& done = player.Find("DELETE_DONE");
-    float shown = 0;
-    player.onFrame = [&] { shown = std::max(shown, Visibility(done)); };
-    LoggedLines log;
+    const TempFolder data;
+    std::pair<std::string, std::string> before;
     {
-      const FullDisk full(c.room);
-      player.backend().SetDataFolderKept(c.isKept);
-      player.Tap("Delete/MENU_YES");
-      player.Wait(2.5f);
-      player.backend().SetDataFolderKept(true);
-    }
-    player.onFrame = nullptr;
-    EXPECT_EQ(shown, 0);
-    EXPECT_THAT(log.Take(), testing::Contains(testing::HasSubstr("progress is not deleted")));
+      Player player({.dataFolder = data.path(),
+                     .language = 1,
+                     .progress = {{"CHAPTER_OPEN", 6}, {"TUTORIAL_DONE", 1}},
+                     .preferences = {{"MusicIndex", 1}}});
+      player.WaitForScene("Menu");
+      OpenOption(player, "MENU_DELETE");
+      before = FilesOn(data.path());
+      ASSERT_TRUE(!c.isKept || before.second.size() > c.room) << "the progress must not fit";
+      const Node& done = player.Find("DELETE_DONE");
+      float shown = 0;
+      player.onFrame = [&] { shown = std::max(shown, Visibility(done)); };
+      LoggedLines log;
+      {
+        const FullDisk full(c.room);
+        player.backend().SetDataFolderKept(c.isKept);
+        player.Tap("Delete/MENU_YES");
+        player.Wait(2.5f);
+        player.backend().SetDataFolderKept(true);
+      }
+      player.onFrame = nullptr;
+      EXPECT_EQ(shown, 0);
+      EXPECT_THAT(log.Take(), testing::Contains(testing::HasSubstr("progress is not deleted")));
+      EXPECT_EQ(FilesOn(data.path()), before);
 
-    player.WaitForScene("Language");
-    player.Wait(1);
-    EXPECT_EQ(Saved("CHAPTER_OPEN"), 6);
-    EXPECT_EQ(Game().MusicIndex, c.keepsSettings ? 1 : 5);
-    EXPECT_EQ(Stored(player).contains("MusicIndex"), c.keepsSettings);
+      player.WaitForScene("Language");
+      player.Wait(1);
+      EXPECT_EQ(Saved("CHAPTER_OPEN"), 6);
+      EXPECT_EQ(Game().MusicIndex, 1);
+      EXPECT_FALSE(player.CanReach("LANG_ENGLISH"));
+    }
+    EXPECT_EQ(FilesOn(data.path()), before) << "nothing of the deletion goes in at quit";
   }
+}
+
+// The game stops after the settings went and before the progress did: here the disk takes the
+// short settings of a deletion, and neither the progress nor the settings that would put the old
+// ones back. The next start is a first run, and never the old progress under a first run's
+// settings; the game that goes on puts its settings back as it quits.
+TEST(TitleOptions, AStopBetweenTheDeletionsTwoWritesLeavesAFirstRunForTheNextStart) {
+  const TempFolder data;
+  const TempFolder stopped;
+  {
+    Launch launch = AtTitle();
+    launch.dataFolder = data.path();
+    launch.language = 1;
+    launch.progress = {{"CHAPTER_OPEN", 6}, {"TUTORIAL_DONE", 1}};
+    launch.preferences = {{"MusicIndex", 1}};
+    Player player(launch);
+    OpenOption(player, "MENU_DELETE");
+    {
+      const FullDisk full(48);
+      player.Tap("Delete/MENU_YES");
+      player.Wait(0.5f);
+    }
+    EXPECT_EQ(Stored(player), (json{{"ProgressShouldBeLoaded", 0}}));
+    std::filesystem::copy(data.path(), stopped.path());
+    player.WaitForScene("Language");
+    EXPECT_EQ(Saved("CHAPTER_OPEN"), 6);
+  }
+  EXPECT_EQ(Preferences(data.path() / "preferences.json").GetInt("MusicIndex"), 1);
+
+  Player player({.dataFolder = stopped.path()});
+  player.WaitUntil("the language panel", [&] { return player.CanReach("LANG_ENGLISH"); });
+  EXPECT_EQ(Saved("CHAPTER_OPEN"), -1);
+  EXPECT_EQ(Saved("TUTORIAL_DONE"), 0);
+  EXPECT_EQ(Game().MusicIndex, 5);
+  player.Tap("LANG_ENGLISH");
+  player.Tap("MENU_PLAY");
+  player.WaitForScene("Chatting");
 }
 
 // They belong to the player, as a phone's game service keeps them, and not to the progress.

@@ -4,6 +4,7 @@
     tools/bake_art.py                      every picture
     tools/bake_art.py desk/body plugs      one picture, and a whole folder
 
+Every SVG in a folder of assets/art/ is a source, and the game names its pictures "folder/name".
 A source's viewBox is in canvas units, with y pointing down. Every source may use what
 assets/art/shared.svg defines, and what the shared.svg of its own folder does.
 
@@ -27,7 +28,6 @@ from PIL import Image
 from scipy import ndimage
 
 ART = Path(__file__).resolve().parent.parent / "assets" / "art"
-FOLDERS = ("desk", "board", "plugs", "tools", "ui", "chat")
 SHARED = "shared.svg"
 PIXELS_PER_UNIT = 4
 FULL_SCREEN = (480 * PIXELS_PER_UNIT, 270 * PIXELS_PER_UNIT)
@@ -99,11 +99,18 @@ def select(pictures, request):
     return names
 
 
+def sources():
+    """Every SVG in a folder of assets/art/, but for the shared definitions."""
+    found = sorted(path for path in ART.rglob("*.svg") if path.name != SHARED)
+    if strays := [path for path in found if path.parent.parent != ART]:
+        sys.exit(f"bake_art: {strays[0].relative_to(ART)} is not in a folder of assets/art/, so "
+                 "no scene could name it")
+    return found
+
+
 def main(requests):
-    sources = [path for folder in FOLDERS for path in sorted((ART / folder).glob("*.svg"))
-               if path.name != SHARED]
-    pictures = dict(picture for source in sources for picture in pictures_of(source))
-    names = {name for request in requests or FOLDERS for name in select(pictures, request)}
+    pictures = dict(picture for source in sources() for picture in pictures_of(source))
+    names = {name for request in requests for name in select(pictures, request)} or set(pictures)
     with ThreadPoolExecutor(WORKERS) as pool:
         list(pool.map(lambda name: bake(name, pictures[name]), sorted(names)))
     print(f"Baked {len(names)} pictures.")

@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """Lays out the English pages and credit pages for the letter board.
 
-Reads assets/text/en.json and writes assets/text/cipher.json; with --check it writes nothing and
-fails if that file is stale. The board fills its rows by count alone, so every row is padded here
+Reads assets/text/en.json, and which pages are secret from the game's episode table, and writes
+assets/text/cipher.json; with --check it writes nothing and fails if that file is stale. The board fills its rows by count alone, so every row is padded here
 with blank cards ("/"). A space takes no card, "&" brackets a key word and "#" starts a secret page.
 """
 
@@ -13,10 +13,10 @@ import sys
 from pathlib import Path
 from typing import NamedTuple
 
-ASSETS = Path(__file__).resolve().parent.parent / "assets"
+from game_data import ASSETS, read_json, secret_pages
+
 ENGLISH = ASSETS / "text/en.json"
 BOARD_TEXTS = ASSETS / "text/cipher.json"
-PUZZLES = ASSETS / "puzzles.json"
 
 PAGE_TERM = re.compile(r"CHA(\d+)_(\d+)")
 CREDIT_TERM = re.compile(r"CREDITS_[1-7]")
@@ -109,13 +109,13 @@ def lay_out(term, text, make_rows):
     sys.exit(f"{term}: too long for the board")
 
 
-def board_texts(english, secret_pages):
+def board_texts(english, secrets):
     texts = {}
     for term, text in english.items():
         if CREDIT_TERM.fullmatch(term):
             texts[term] = lay_out(term, text, credit_rows)
         elif page := PAGE_TERM.fullmatch(term):
-            if int(page[2]) in secret_pages[int(page[1])]:
+            if int(page[2]) in secrets[int(page[1])]:
                 texts[term] = "#" + lay_out(term, text, secret_rows)
             else:
                 texts[term] = lay_out(term, text, plain_rows)
@@ -123,12 +123,10 @@ def board_texts(english, secret_pages):
 
 
 def main():
-    english = json.loads(ENGLISH.read_text(encoding="utf-8"))
-    secret_pages = json.loads(PUZZLES.read_text(encoding="utf-8"))["secret_pages"]
-    baked = json.dumps(board_texts(english, secret_pages), indent=2, ensure_ascii=False) + "\n"
+    baked = board_texts(read_json(ENGLISH), secret_pages())
     if "--check" not in sys.argv[1:]:
-        BOARD_TEXTS.write_text(baked, encoding="utf-8")
-    elif BOARD_TEXTS.read_text(encoding="utf-8") != baked:
+        BOARD_TEXTS.write_text(json.dumps(baked, indent=2, ensure_ascii=False) + "\n", "utf-8")
+    elif read_json(BOARD_TEXTS) != baked:
         sys.exit(f"{BOARD_TEXTS.name} is stale: run tools/{Path(__file__).name}")
 
 

@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Draws the clue pictures in assets/art/clues from assets/puzzles.json.
+"""Draws the clue pictures in assets/art/clues from assets/puzzles.json and the board texts.
 
 With names, it draws only those pictures. They are ink on a clear ground, for the game to lay on its
 own paper, and hold no words, so that one set serves every language. As on the ruler and the
@@ -18,8 +18,11 @@ from pathlib import Path
 import cairo
 from PIL import Image, ImageChops, ImageFilter
 
-ASSETS = Path(__file__).resolve().parent.parent / "assets"
-PUZZLES = json.loads((ASSETS / "puzzles.json").read_text(encoding="utf-8"))
+from game_data import ASSETS, read_json, secret_pages
+
+PUZZLES = read_json(ASSETS / "puzzles.json")
+# The graph's bars, as numbers for the tests.
+GRAPH_COUNTS = ASSETS / "art/clues/graph.json"
 PIXELS_PER_UNIT = 4
 
 INK = (0.13, 0.16, 0.17)
@@ -92,20 +95,18 @@ def signal_length(code, dot):
 
 def shown_letter_counts():
     """Counted afresh from the board texts, so that an edited page cannot make the graph lie."""
-    texts = json.loads((ASSETS / "text/cipher.json").read_text(encoding="utf-8"))
-    pages = (texts[f"CHA{GRAPH_LOG}_{page}"] for page in PUZZLES["secret_pages"][GRAPH_LOG])
+    texts = read_json(ASSETS / "text/cipher.json")
+    pages = (texts[f"CHA{GRAPH_LOG}_{page}"] for page in secret_pages()[GRAPH_LOG])
     plain = collections.Counter("".join(pages))
     alphabet = PUZZLES["alphabets"][GRAPH_LOG - 1].upper()
-    counts = dict(sorted(zip(alphabet, (plain[letter] for letter in string.ascii_uppercase))))
-    if counts != PUZZLES["graph"]["counts"]:
-        sys.exit(f"The graph's counts in puzzles.json should be {json.dumps(counts)}")
-    return counts
+    return dict(sorted(zip(alphabet, (plain[letter] for letter in string.ascii_uppercase))))
 
 
 def graph():
     """A bar for each shown letter, and under them the plain letters in their usual order."""
     sheet = Sheet(150, 100)
     counts, order = shown_letter_counts(), PUZZLES["graph"]["english_order"]
+    GRAPH_COUNTS.write_text(json.dumps(counts, indent=2) + "\n", encoding="utf-8")
     tallest = sorted(counts, key=counts.get, reverse=True)[: len(order)]
     step, floor, scale = 5.7, 62, 52 / counts[tallest[0]]
     sheet.box(0.4, floor, 149.2, 10, YELLOW, 0.85, radius=1)

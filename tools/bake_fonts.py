@@ -19,7 +19,8 @@ from pathlib import Path
 
 from fontTools.ttLib import TTFont
 
-ASSETS = Path(__file__).resolve().parent.parent / "assets"
+from game_data import ASSETS, read_json
+
 FONTS = ASSETS / "fonts"
 SYSTEM_FONTS = Path("/usr/share/fonts")
 
@@ -83,7 +84,7 @@ def characters_of(language):
     if not path.exists():
         return set()
     # Written out again, so that escapes such as \\u3042 count as the characters they stand for.
-    text = json.dumps(json.loads(path.read_text(encoding="utf-8")), ensure_ascii=False)
+    text = json.dumps(read_json(path), ensure_ascii=False)
     for _, names in REGIONS.values():
         for name in names:
             text = text.replace(name, "")

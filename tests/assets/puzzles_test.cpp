@@ -95,9 +95,7 @@ class ShippedPuzzle : public testing::TestWithParam<int> {
     return pages;
   }
 
-  int BarHeight(char letter) const {
-    return clues_["graph"]["counts"][std::string{letter}].get<int>();
-  }
+  int BarHeight(char letter) const { return bars_.at(std::string{letter}).get<int>(); }
 
   std::string EnglishOrder() const { return clues_["graph"]["english_order"]; }
 
@@ -109,6 +107,7 @@ class ShippedPuzzle : public testing::TestWithParam<int> {
 
   const Episode& episode_ = EpisodeAt(GetParam());
   const nlohmann::json clues_ = ShippedJson("puzzles.json");
+  const nlohmann::json bars_ = ShippedJson("art/clues/graph.json");
 
  private:
   const std::string& BoardTextOf(int page) const { return board_.at(PageTerm(GetParam(), page)); }

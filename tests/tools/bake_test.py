@@ -1,0 +1,165 @@
+#!/usr/bin/python3
+"""The README's steps for changing a page, the secret pages and a picture, each taken on a copy of
+what the bakes read, as a contributor would take it: edit a source, run the bakes, look at what
+they made.
+
+    tests/tools/bake_test.py              every step
+    tests/tools/bake_test.py APage        one
+"""
+
+import json
+import subprocess
+import tempfile
+import unittest
+from pathlib import Path
+from shutil import copy2, copytree, ignore_patterns
+
+from fontTools.ttLib import TTFont
+from PIL import Image
+
+ROOT = Path(__file__).resolve().parents[2]
+TEXTS = ("text/en.json", "text/ko.json", "text/zh.json", "text/ja.json", "text/cipher.json")
+# What the bakes of the board texts, the clues and the fonts read and write.
+PAGE_SOURCES = ("assets/text", "assets/puzzles.json", "assets/art/clues", "assets/fonts",
+                "src/episode/episodes.h", "src/episode/episodes.cpp")
+BYTE_ORDER_MARK = "\ufeff".encode()
+
+
+class Checkout:
+    """A copy of the tools and of the given paths, in a folder that goes when the test ends."""
+
+    def __init__(self, test, *paths):
+        folder = tempfile.TemporaryDirectory(prefix="oska-bake-")
+        test.addCleanup(folder.cleanup)
+        self.root = Path(folder.name)
+        for path in ("tools", *paths):
+            if (ROOT / path).is_dir():
+                copytree(ROOT / path, self.root / path, ignore=ignore_patterns("__pycache__"))
+            else:
+                (self.root / path).parent.mkdir(parents=True, exist_ok=True)
+                copy2(ROOT / path, self.root / path)
+
+    def bake(self, kind, *arguments):
+        """Runs one of the kinds that tools/bake runs; the test fails on any line that it prints."""
+        done = subprocess.run([self.root / f"tools/bake_{kind}.py", *arguments],
+                              capture_output=True, text=True)
+        return done.returncode, done.stderr.strip()
+
+    def bake_all(self, test, *kinds):
+        for kind in kinds:
+            test.assertEqual(self.bake(kind), (0, ""), kind)
+
+    def replace(self, path, old, new):
+        file = self.root / path
+        text = file.read_text(encoding="utf-8")
+        if old not in text:
+            raise AssertionError(f"{path} has no {old!r}")
+        file.write_text(text.replace(old, new, 1), encoding="utf-8")
+
+    def json(self, path):
+        return json.loads((self.root / path).read_bytes().removeprefix(BYTE_ORDER_MARK))
+
+
+def bar_heights(checkout):
+    return checkout.json("assets/art/clues/graph.json")
+
+
+class APage(unittest.TestCase):
+    def test_a_page_of_log_7_is_laid_out_counted_into_the_graph_and_given_its_characters(self):
+        checkout = Checkout(self, *PAGE_SOURCES)
+        before = bar_heights(checkout)
+        checkout.replace("assets/text/en.json", "I count to forty-one.", "I count to forty-two.")
+        checkout.replace("assets/text/ja.json", "四十一まで数える。", "鰯を四十二まで数える。")
+        self.assertNotIn(ord("鰯"), TTFont(checkout.root / "assets/fonts/sans_ja.otf").getBestCmap())
+
+        checkout.bake_all(self, "board_texts", "clues", "fonts")
+
+        self.assertIn("FORTY-TWO.", checkout.json("assets/text/cipher.json")["CHA7_9"])
+        # Log 7 shows T and W as C and M, and N and E as V and P.
+        changed = {letter: count - before[letter]
+                   for letter, count in bar_heights(checkout).items() if count != before[letter]}
+        self.assertEqual(changed, {"C": 1, "M": 1, "V": -1, "P": -1})
+        for font in "sans_ja.otf", "serif_ja.otf":
+            self.assertIn(ord("鰯"), TTFont(checkout.root / "assets/fonts" / font).getBestCmap())
+
+    def test_a_page_with_a_character_that_no_card_has_stops_the_bake_at_its_term(self):
+        checkout = Checkout(self, *PAGE_SOURCES)
+        checkout.replace("assets/text/en.json", "I count to forty-one.", "I count to 41.")
+        self.assertEqual(checkout.bake("board_texts"),
+                         (1, "CHA7_9: the board has no card for '4'"))
+
+
+class ATextWithAByteOrderMark(unittest.TestCase):
+    """Some editors start a UTF-8 file with a byte order mark. The game reads past it."""
+
+    def test_is_baked_as_the_same_text_without_one(self):
+        checkout = Checkout(self, *PAGE_SOURCES)
+        for text in (*TEXTS, "puzzles.json"):
+            file = checkout.root / "assets" / text
+            file.write_bytes(BYTE_ORDER_MARK + file.read_bytes())
+        self.assertEqual(checkout.bake("board_texts", "--check"), (0, ""))
+
+        checkout.bake_all(self, "board_texts", "clues", "fonts")
+
+        baked = ["text/cipher.json", "art/clues/graph.json", "art/clues/graph.png",
+                 *(font.relative_to(ROOT / "assets") for font in ROOT.glob("assets/fonts/*.*tf"))]
+        for path in baked:
+            shipped = (ROOT / "assets" / path).read_bytes()
+            self.assertEqual((checkout.root / "assets" / path).read_bytes(), shipped, path)
+
+
+class TheSecretPages(unittest.TestCase):
+    """They are the game's episode table, and the bakes read them there."""
+
+    ROW_OF_LOG_6 = "{20, keyMono[5], 1, 4, {8, 15, 16, 19, 20}, {2}}"
+
+    def test_a_page_made_secret_in_the_table_is_laid_out_as_one_and_counted_into_the_graph(self):
+        checkout = Checkout(self, *PAGE_SOURCES)
+        before = bar_heights(checkout)
+        checkout.replace("src/episode/episodes.cpp", "{9, 10, 11,", "{8, 9, 10, 11,")
+
+        checkout.bake_all(self, "board_texts", "clues")
+
+        board = checkout.json("assets/text/cipher.json")
+        self.assertTrue(board["CHA7_8"].startswith("#"), board["CHA7_8"])
+        self.assertFalse(board["CHA7_7"].startswith("#"), board["CHA7_7"])
+        letters = sum(symbol.isalpha() for symbol in board["CHA7_8"])
+        self.assertEqual(sum(bar_heights(checkout).values()) - sum(before.values()), letters)
+
+    def test_a_table_that_cannot_be_read_stops_the_bake_naming_the_file(self):
+        checkout = Checkout(self, *PAGE_SOURCES)
+        checkout.replace("src/episode/episodes.cpp", self.ROW_OF_LOG_6, "kLog6")
+        status, line = checkout.bake("board_texts")
+        self.assertEqual(status, 1)
+        self.assertRegex(line, r"^src/episode/episodes.cpp: found 10 rows of the episode table")
+
+
+SQUARE = '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 12 8"><rect width="6" height="8"/></svg>'
+
+
+class APicture(unittest.TestCase):
+    def test_in_a_new_folder_is_baked_at_four_pixels_a_unit(self):
+        checkout = Checkout(self, "assets/art/shared.svg")
+        (checkout.root / "assets/art/mine").mkdir()
+        (checkout.root / "assets/art/mine/badge.svg").write_text(SQUARE, encoding="utf-8")
+
+        checkout.bake_all(self, "art")
+
+        with Image.open(checkout.root / "assets/art/mine/badge.png") as baked:
+            picture = baked.convert("RGBA")
+        self.assertEqual(picture.size, (48, 32))
+        self.assertEqual([picture.getpixel((x, 16))[3] for x in (0, 23, 24, 47)], [255, 255, 0, 0])
+
+    def test_outside_a_folder_stops_the_bake_naming_it(self):
+        checkout = Checkout(self, "assets/art/shared.svg")
+        for path in "badge.svg", "mine/deeper/badge.svg":
+            (checkout.root / "assets/art" / path).parent.mkdir(parents=True, exist_ok=True)
+            (checkout.root / "assets/art" / path).write_text(SQUARE, encoding="utf-8")
+            with self.subTest(path):
+                self.assertEqual(checkout.bake("art"), (1, f"bake_art: {path} is not in a folder "
+                                                        "of assets/art/, so no scene could name it"))
+            (checkout.root / "assets/art" / path).unlink()
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -40,12 +40,13 @@ class Checkout:
                 copy2(ROOT / path, self.root / path)
 
     def bake(self, kind, *arguments):
-        """Runs one of the kinds that tools/bake runs; the test fails on any line that it prints."""
+        """Runs one of the kinds that tools/bake runs: its exit status, and what it said is wrong."""
         done = subprocess.run([self.root / f"tools/bake_{kind}.py", *arguments],
                               capture_output=True, text=True)
         return done.returncode, done.stderr.strip()
 
     def bake_all(self, test, *kinds):
+        """Each must pass without a word of warning."""
         for kind in kinds:
             test.assertEqual(self.bake(kind), (0, ""), kind)
 
@@ -56,8 +57,12 @@ class Checkout:
             raise AssertionError(f"{path} has no {old!r}")
         file.write_text(text.replace(old, new, 1), encoding="utf-8")
 
+    def add_byte_order_mark(self, path):
+        file = self.root / path
+        file.write_bytes(BYTE_ORDER_MARK + file.read_bytes())
+
     def json(self, path):
-        return json.loads((self.root / path).read_bytes().removeprefix(BYTE_ORDER_MARK))
+        return json.loads((self.root / path).read_text(encoding="utf-8"))
 
 
 def bar_heights(checkout):
@@ -93,19 +98,20 @@ class ATextWithAByteOrderMark(unittest.TestCase):
     """Some editors start a UTF-8 file with a byte order mark. The game reads past it."""
 
     def test_is_baked_as_the_same_text_without_one(self):
-        checkout = Checkout(self, *PAGE_SOURCES)
+        plain, marked = Checkout(self, *PAGE_SOURCES), Checkout(self, *PAGE_SOURCES)
         for text in (*TEXTS, "puzzles.json"):
-            file = checkout.root / "assets" / text
-            file.write_bytes(BYTE_ORDER_MARK + file.read_bytes())
-        self.assertEqual(checkout.bake("board_texts", "--check"), (0, ""))
+            marked.add_byte_order_mark(f"assets/{text}")
 
-        checkout.bake_all(self, "board_texts", "clues", "fonts")
+        for checkout in plain, marked:
+            checkout.bake_all(self, "board_texts", "clues", "fonts")
 
         baked = ["text/cipher.json", "art/clues/graph.json", "art/clues/graph.png",
                  *(font.relative_to(ROOT / "assets") for font in ROOT.glob("assets/fonts/*.*tf"))]
         for path in baked:
-            shipped = (ROOT / "assets" / path).read_bytes()
-            self.assertEqual((checkout.root / "assets" / path).read_bytes(), shipped, path)
+            self.assertEqual((marked.root / "assets" / path).read_bytes(),
+                             (plain.root / "assets" / path).read_bytes(), path)
+        marked.add_byte_order_mark("assets/text/cipher.json")
+        self.assertEqual(marked.bake("board_texts", "--check"), (0, ""))
 
 
 class TheSecretPages(unittest.TestCase):

@@ -58,8 +58,9 @@ class Checkout:
         file.write_text(text.replace(old, new, 1), encoding="utf-8")
 
     def add_byte_order_mark(self, path):
+        """Once: a second mark would be a character, where JSON has no place for one."""
         file = self.root / path
-        file.write_bytes(BYTE_ORDER_MARK + file.read_bytes())
+        file.write_bytes(BYTE_ORDER_MARK + file.read_bytes().removeprefix(BYTE_ORDER_MARK))
 
     def json(self, path):
         return json.loads((self.root / path).read_text(encoding="utf-8"))

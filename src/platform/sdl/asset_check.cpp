@@ -17,7 +17,7 @@ void CheckSound(const std::filesystem::path& file) {
   std::array<StereoSample, 4096> block;
   std::size_t decoded = 0;
   while (const std::size_t count = sound.Read(block)) decoded += count;
-  if (decoded == 0 || decoded < sound.SampleCount()) throw FatalError("its sound ends too soon");
+  if (decoded == 0 || sound.EndedEarly()) throw FatalError("its sound ends too soon");
 }
 
 void CheckFilm(const std::filesystem::path& file) {
@@ -25,7 +25,7 @@ void CheckFilm(const std::filesystem::path& file) {
   for (int frame = 0; frame < film.FrameCount(); ++frame) {
     if (!film.DecodeUpTo(frame)) throw FatalError("frame " + std::to_string(frame) + " is damaged");
   }
-  CheckSound(file);
+  if (VorbisFile::IsIn(file)) CheckSound(file);
 }
 
 struct Check {

@@ -11,9 +11,10 @@ namespace oska {
 
 inline const std::filesystem::path kSourceFolder = OSKA_SOURCE_DIR;
 inline const std::filesystem::path kFonts = kSourceFolder / "assets/fonts";
-inline const std::filesystem::path kTone = kSourceFolder / "tests/platform/sdl/fixtures/tone.ogg";
-inline const std::filesystem::path kColoursFilm = kTone.parent_path() / "colours.ogv";
-inline const std::filesystem::path kPictures = kTone.parent_path() / "pictures";
+inline const std::filesystem::path kFixtures = kSourceFolder / "tests/platform/sdl/fixtures";
+inline const std::filesystem::path kTone = kFixtures / "tone.ogg";
+inline const std::filesystem::path kColoursFilm = kFixtures / "colours.ogv";
+inline const std::filesystem::path kPictures = kFixtures / "pictures";
 
 inline constexpr Color kRed{1, 0, 0};
 inline constexpr Color kBlue{0, 0, 1};

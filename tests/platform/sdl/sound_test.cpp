@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <ranges>
+
 #include "platform/base/fatal_error.h"
+#include "platform/sdl/asset_check.h"
 #include "platform/sdl/fixtures.h"
 #include "platform/sdl/headless_backend.h"
 #include "platform/sdl/sound/mixer.h"
@@ -90,6 +93,81 @@ TEST_F(SoundTest, TooLoudAMixStaysWithinFullScale) {
   for (auto& voice : voices) (voice = mixer_.NewVoice())->Play(kTone);
   Mix(0.1f);
   EXPECT_THAT(LastPeak(), testing::AllOf(testing::Gt(0.95f), testing::Le(1.0f)));
+}
+
+// How long a tone sounded on one side, and its pitch over the later half, from the waves that
+// rise through zero there.
+struct Tone {
+  double seconds = 0;
+  double hertz = 0;
+};
+
+Tone Measure(std::span<const StereoSample> heard, float StereoSample::*side) {
+  const auto isSounding = [side](const StereoSample& sample) {
+    return std::abs(sample.*side) > 0.01f;
+  };
+  const auto first = std::ranges::find_if(heard, isSounding);
+  const auto last = std::ranges::find_if(heard | std::views::reverse, isSounding).base();
+  if (first >= last) return {};
+  std::vector<std::ptrdiff_t> rises;
+  for (auto at = first + (last - first) / 2; at + 1 < last; ++at) {
+    if ((*at).*side < 0 && (*(at + 1)).*side >= 0) rises.push_back(at - heard.begin());
+  }
+  const double span = rises.size() < 2 ? 0 : static_cast<double>(rises.back() - rises.front());
+  return {.seconds = static_cast<double>(last - first) / kSampleRate,
+          .hertz = span == 0 ? 0 : static_cast<double>(rises.size() - 1) * kSampleRate / span};
+}
+
+// Sounds, tracks and films' sound tracks as recorders, editors and encoders write them, each a
+// tone of 440 Hz; a track is decoded as it plays, and a chained file changes its rate halfway.
+TEST(SoundRates, AnySoundPlaysAtItsOwnPitchAndLength) {
+  const struct {
+    const char* file;
+    double seconds;
+  } kSounds[] = {
+      {"tone.ogg", 0.5},  {"tone_48k.ogg", 0.5},   {"tone_22k_mono.ogg", 0.5}, {"track_48k.ogg", 3},
+      {"chained.ogg", 1}, {"quarters_48k.ogv", 1}, {"quarters_422.ogv", 1},
+  };
+  for (const auto& [name, seconds] : kSounds) {
+    const std::filesystem::path file = kFixtures / name;
+    Mixer mixer;
+    const std::unique_ptr<Voice> voice = mixer.NewVoice();
+    voice->Play(file);
+    std::vector<StereoSample> heard(static_cast<std::size_t>((seconds + 0.25) * kSampleRate));
+    for (std::size_t at = 0; at < heard.size(); at += kBlock) {
+      mixer.Mix(std::span(heard).subspan(at, std::min(kBlock, heard.size() - at)));
+    }
+    for (const auto side : {&StereoSample::left, &StereoSample::right}) {
+      const Tone tone = Measure(heard, side);
+      EXPECT_NEAR(tone.seconds, seconds, 0.0005) << name;  // less than a filter holds
+      EXPECT_NEAR(tone.hertz, 440, 2) << name;
+    }
+
+    SilentOutput silence;
+    const std::unique_ptr<Voice> silent = silence.NewVoice();
+    silent->Play(file);
+    silence.Advance(static_cast<float>(seconds) - 0.01f);
+    EXPECT_TRUE(silent->IsPlaying()) << name;
+    silence.Advance(0.02f);
+    EXPECT_FALSE(silent->IsPlaying()) << name;
+    EXPECT_EQ(FindFault(file), std::nullopt) << name;
+  }
+}
+
+TEST(SoundRates, MoreThanTwoChannelsAreSaidToBeNotSupported) {
+  const std::filesystem::path file = kFixtures / "surround.ogg";
+  std::string thrown;
+  try {
+    Mixer().NewVoice()->Play(file);
+  } catch (const FatalError& error) {
+    thrown = error.what();
+  }
+  for (const std::string& said : {thrown, FindFault(file).value_or("")}) {
+    EXPECT_THAT(said,
+                testing::AllOf(testing::HasSubstr(file.string()), testing::HasSubstr("6 channels"),
+                               testing::HasSubstr("not supported"),
+                               testing::Not(testing::HasSubstr("damaged"))));
+  }
 }
 
 }  // namespace

@@ -76,4 +76,12 @@ void ReadOggPackets(const std::filesystem::path& file, std::string_view signatur
   while (!stream.HasEnded()) stream.Read(pages.Next(), take);
 }
 
+bool HasOggStream(const std::filesystem::path& file, std::string_view signature) {
+  PageReader pages(file);
+  for (ogg_page page = pages.Next(); ogg_page_bos(&page); page = pages.Next()) {
+    if (BodyOf(page).starts_with(signature)) return true;
+  }
+  return false;
+}
+
 }  // namespace oska

@@ -14,4 +14,8 @@ namespace oska {
 void ReadOggPackets(const std::filesystem::path& file, std::string_view signature,
                     const std::function<void(ogg_packet&)>& take);
 
+// Whether one of the streams that the file begins with starts with `signature`. Throws FatalError,
+// with the bare cause, if those first pages are not whole.
+bool HasOggStream(const std::filesystem::path& file, std::string_view signature);
+
 }  // namespace oska

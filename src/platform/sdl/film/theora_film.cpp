@@ -19,7 +19,12 @@ std::shared_ptr<Film> TheoraFilm::Open(const std::filesystem::path& file,
 }
 
 TheoraFilm::TheoraFilm(const std::filesystem::path& file, std::unique_ptr<Voice> voice)
-    : file_(file), pictures_(file), voice_(std::move(voice)), frameCount_(pictures_.FrameCount()) {
+    : file_(file),
+      pictures_(file),
+      voice_(std::move(voice)),
+      frameCount_(pictures_.FrameCount()),
+      isSoundDue_(VorbisFile::IsIn(file)) {
+  if (!isSoundDue_) return;  // a silent film
   // Encoders may leave out a still ending's repeated frames; the sound track has the true length.
   const double frames = std::round(VorbisFile(file).Seconds() * pictures_.FramesPerSecond());
   frameCount_ = static_cast<int>(std::clamp<double>(frames, frameCount_, TheoraFile::kMostFrames));

@@ -1,5 +1,5 @@
 // A film of either back end. It only counts time: a frame is decoded when it is drawn, and the
-// sound track is played from the same file by a voice like any other.
+// sound track, if it has one, is played from the same file by a voice like any other.
 #pragma once
 
 #include <filesystem>
@@ -32,7 +32,7 @@ class TheoraFilm final : public Film {
   TheoraFile pictures_;
   std::unique_ptr<Voice> voice_;
   int frameCount_;
-  bool isSoundDue_ = true;
+  bool isSoundDue_;  // until a film with a sound track starts it
   double framesPlayed_ = 0;
 };
 

@@ -22,6 +22,19 @@ float Limited(float sample) {
   return excess <= 0 ? sample : std::copysign(kKnee + kRoom * std::tanh(excess / kRoom), sample);
 }
 
+// A short sound, whole, at the mixer's rate.
+std::vector<StereoSample> ReadAll(SoundSource& source) {
+  constexpr std::size_t kBlock = 4096;
+  std::vector<StereoSample> samples;
+  for (std::size_t count = kBlock; count == kBlock;) {
+    const std::size_t at = samples.size();
+    samples.resize(at + kBlock);
+    count = source.Read(std::span(samples).subspan(at));
+    samples.resize(at + count);
+  }
+  return samples;
+}
+
 class ClipSource final : public SoundSource {
  public:
   explicit ClipSource(std::span<const StereoSample> clip) : clip_(clip), rest_(clip) {}
@@ -128,9 +141,7 @@ std::unique_ptr<SoundSource> Mixer::Open(const std::filesystem::path& file) {
   if (clip == clips_.end()) {
     auto vorbis = std::make_unique<VorbisFile>(file);
     if (vorbis->Seconds() > kLongestClipSeconds) return vorbis;
-    std::vector<StereoSample> samples(vorbis->SampleCount());
-    samples.resize(vorbis->Read(samples));
-    clip = clips_.emplace(file, std::move(samples)).first;
+    clip = clips_.emplace(file, ReadAll(*vorbis)).first;
   }
   return std::make_unique<ClipSource>(clip->second);
 }

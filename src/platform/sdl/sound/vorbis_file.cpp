@@ -3,11 +3,29 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/base/fatal_error.h"
 #include "platform/sdl/film/ogg_packets.h"
 
 namespace oska {
+namespace {
+
+// From the telephone's rate to the studio's highest.
+constexpr long kLeastRate = 8000;
+constexpr long kMostRate = 192000;
+
+std::optional<std::string> Unsupported(const vorbis_info& info) {
+  if (info.channels > 2) {
+    return fmt::format("it has {} channels, and more than two are not supported", info.channels);
+  }
+  if (info.rate < kLeastRate || info.rate > kMostRate) {
+    return fmt::format("its rate of {} Hz is not supported, only 8 to 192 kHz", info.rate);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
 
 VorbisFile::VorbisFile(const std::filesystem::path& file) {
   const auto failure = [&](std::string_view cause) {
@@ -21,28 +39,58 @@ VorbisFile::VorbisFile(const std::filesystem::path& file) {
     throw failure(cause.what());
   }
   if (ov_fopen(file.string().c_str(), &file_) != 0) throw failure("it is not Ogg Vorbis");
-  const vorbis_info& info = *ov_info(&file_, -1);
-  if (info.rate != kSampleRate || info.channels > 2) {
-    ov_clear(&file_);
-    throw failure("it is not mono or stereo at 44.1 kHz");
+  for (int link = 0; link < ov_streams(&file_); ++link) {
+    if (const std::optional<std::string> cause = Unsupported(*ov_info(&file_, link))) {
+      ov_clear(&file_);
+      throw failure(*cause);
+    }
   }
-  sampleCount_ = static_cast<std::size_t>(std::max<ogg_int64_t>(ov_pcm_total(&file_, -1), 0));
+  seconds_ = std::max(ov_time_total(&file_, -1), 0.0);
+  frameCount_ = static_cast<std::size_t>(std::max<ogg_int64_t>(ov_pcm_total(&file_, -1), 0));
   // Opening a film can leave vorbisfile past the first of its sound.
   Rewind();
 }
 
-std::size_t VorbisFile::Read(std::span<StereoSample> block) {
-  std::size_t filled = 0;
-  while (filled < block.size()) {
-    float** channels = nullptr;
-    const long count =
-        ov_read_float(&file_, &channels, static_cast<int>(block.size() - filled), nullptr);
-    if (count <= 0) break;
-    const float* left = channels[0];
-    const float* right = channels[ov_info(&file_, -1)->channels - 1];
-    for (long i = 0; i < count; ++i) block[filled++] = {left[i], right[i]};
+bool VorbisFile::IsIn(const std::filesystem::path& film) {
+  try {
+    return HasOggStream(film, "\x01vorbis");
+  } catch (const FatalError& cause) {
+    throw FatalError(fmt::format("Cannot read the sound {}: {}", film.string(), cause.what()));
   }
+}
+
+std::size_t VorbisFile::Read(std::span<StereoSample> block) {
+  std::size_t filled = resampler_.Take(block);
+  while (filled < block.size() && Decode()) filled += resampler_.Take(block.subspan(filled));
   return filled;
+}
+
+bool VorbisFile::Decode() {
+  constexpr int kMostFrames = 4096;
+  if (hasEnded_) return false;
+  float** channels = nullptr;
+  int link = 0;
+  const long count = ov_read_float(&file_, &channels, kMostFrames, &link);
+  if (count <= 0) {
+    hasEnded_ = true;
+    resampler_.Finish();
+    return true;
+  }
+  const vorbis_info& info = *ov_info(&file_, link);
+  const float* left = channels[0];
+  const float* right = channels[info.channels - 1];
+  decoded_.resize(static_cast<std::size_t>(count));
+  for (long i = 0; i < count; ++i) decoded_[static_cast<std::size_t>(i)] = {left[i], right[i]};
+  resampler_.Put(decoded_, static_cast<int>(info.rate));
+  framesDecoded_ += decoded_.size();
+  return true;
+}
+
+void VorbisFile::Rewind() {
+  ov_pcm_seek(&file_, 0);
+  resampler_.Clear();
+  framesDecoded_ = 0;
+  hasEnded_ = false;
 }
 
 }  // namespace oska

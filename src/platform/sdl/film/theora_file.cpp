@@ -65,12 +65,19 @@ void TheoraFile::StartDecoder(const Headers& headers) {
   framesPerSecond_ = static_cast<double>(info.fps_numerator) / info.fps_denominator;
   corner_ = {static_cast<int>(info.pic_x), static_cast<int>(info.pic_y)};
   size_ = {static_cast<int>(info.pic_width), static_cast<int>(info.pic_height)};
-  if (info.pixel_fmt == TH_PF_420 &&
-      std::max(info.frame_width, info.frame_height) <= kLongestSide && size_.Area() > 0 &&
-      framesPerSecond_ >= kLeastFramesPerSecond) {
-    decoder_.reset(th_decode_alloc(&info, headers.setup));
+  format_ = info.pixel_fmt;
+  if (std::max(info.frame_width, info.frame_height) > kLongestSide) {
+    throw FatalError(
+        fmt::format("it is {} x {} pixels, and more than {} on a side is not supported",
+                    info.frame_width, info.frame_height, kLongestSide));
   }
-  if (!decoder_) throw FatalError("it is not 4:2:0 at a usual size and rate");
+  if (framesPerSecond_ < kLeastFramesPerSecond) {
+    throw FatalError(
+        fmt::format("it shows {:.3g} frames a second, and fewer than {} is not supported",
+                    framesPerSecond_, kLeastFramesPerSecond));
+  }
+  if (size_.Area() > 0) decoder_.reset(th_decode_alloc(&info, headers.setup));
+  if (!decoder_) throw FatalError("its headers are damaged");
 }
 
 void TheoraFile::AddFrame(const ogg_packet& packet) {
@@ -106,7 +113,7 @@ const Bitmap& TheoraFile::Picture() {
   if (picture_.Size() != size_) picture_ = Bitmap(size_, kBlackPixel);
   th_ycbcr_buffer planes{};
   if (hasPicture_ && th_decode_ycbcr_out(decoder_.get(), planes) == 0) {
-    ConvertYCbCr(planes, corner_, picture_);
+    ConvertYCbCr(planes, format_, corner_, picture_);
   }
   return picture_;
 }

@@ -36,6 +36,7 @@ class TheoraFile {
   std::unique_ptr<th_dec_ctx, decltype(&th_decode_free)> decoder_{nullptr, th_decode_free};
   std::vector<Packet> frames_;
   double framesPerSecond_ = 0;
+  th_pixel_fmt format_ = TH_PF_420;
   PixelPoint corner_;  // of the picture within the coded frame
   PixelSize size_;
   int decoded_ = -1;

@@ -1,57 +1,75 @@
 #include "platform/sdl/film/ycbcr.h"
 
-#include <vector>
+#include <libyuv/convert_argb.h>
+
+#include <bit>
 
 namespace oska {
 namespace {
 
-const unsigned char* RowOf(const th_img_plane& plane, int y) {
-  return plane.data + std::ptrdiff_t{std::clamp(y, 0, plane.height - 1)} * plane.stride;
+// libyuv's ARGB is a word of alpha, red, green and blue, as a Pixel is, on such a machine.
+static_assert(std::endian::native == std::endian::little);
+
+const unsigned char* At(const th_img_plane& plane, int x, int y) {
+  return plane.data + std::ptrdiff_t{y} * plane.stride + x;
 }
 
-// A colour plane's values for one row of the whole frame, around 0 and in sixteenths. A sample lies
-// amid its four pixels, so each takes three parts of it to one of the next on its side.
-void EnlargeRow(const th_img_plane& plane, int y, std::vector<int>& row) {
-  const unsigned char* nearer = RowOf(plane, y / 2);
-  const unsigned char* farther = RowOf(plane, y / 2 + (y % 2 == 0 ? -1 : 1));
-  const auto sample = [&](int x) { return 3 * nearer[x] + farther[x] - 4 * 128; };
-  row.resize(2 * static_cast<std::size_t>(plane.width));
-  int* out = row.data();
-  int before = sample(0);
-  int here = before;
-  for (int x = 0; x < plane.width; ++x) {
-    const int after = sample(std::min(x + 1, plane.width - 1));
-    *out++ = 3 * here + before;
-    *out++ = 3 * here + after;
-    before = here;
-    here = after;
+// How far each of the colour planes is halved across and down.
+struct Halving {
+  int across = 0;
+  int down = 0;
+};
+
+Halving HalvingOf(th_pixel_fmt format) {
+  switch (format) {
+    case TH_PF_444: return {0, 0};
+    case TH_PF_422: return {1, 0};
+    default: return {1, 1};
   }
 }
 
-Pixel FromYCbCr(int luma, int blue, int red) {
-  // In 65536ths, with the half that rounds.
-  const int grey = (luma - 16) * 76309 + 32768;
-  const auto channel = [grey](int tint) {
-    return static_cast<Pixel>(std::clamp((grey + tint) >> 16, 0, 255));
-  };
-  return kBlackPixel | channel(6537 * red) << 16 | channel(-1605 * blue - 3330 * red) << 8 |
-         channel(8263 * blue);
+// Fills `picture` from the planes' point `from`, which lies on a colour sample.
+void Convert(const th_ycbcr_buffer& planes, th_pixel_fmt format, PixelPoint from, Bitmap& picture) {
+  const auto [across, down] = HalvingOf(format);
+  const unsigned char* luma = At(planes[0], from.x, from.y);
+  const unsigned char* blue = At(planes[1], from.x >> across, from.y >> down);
+  const unsigned char* red = At(planes[2], from.x >> across, from.y >> down);
+  auto* out = reinterpret_cast<uint8_t*>(picture.Row(0));
+  const int row = picture.BytesPerRow();
+  const auto [width, height] = picture.Size();
+  const auto& bt601 = libyuv::kYuvI601Constants;
+  const int lumaRow = planes[0].stride;
+  const int blueRow = planes[1].stride;
+  const int redRow = planes[2].stride;
+  switch (format) {
+    case TH_PF_444:
+      libyuv::I444ToARGBMatrix(luma, lumaRow, blue, blueRow, red, redRow, out, row, &bt601, width,
+                               height);
+      break;
+    case TH_PF_422:
+      libyuv::I422ToARGBMatrixFilter(luma, lumaRow, blue, blueRow, red, redRow, out, row, &bt601,
+                                     width, height, libyuv::kFilterBilinear);
+      break;
+    default:
+      libyuv::I420ToARGBMatrixFilter(luma, lumaRow, blue, blueRow, red, redRow, out, row, &bt601,
+                                     width, height, libyuv::kFilterBilinear);
+  }
 }
 
 }  // namespace
 
-void ConvertYCbCr(const th_ycbcr_buffer& planes, PixelPoint corner, Bitmap& picture) {
+void ConvertYCbCr(const th_ycbcr_buffer& planes, th_pixel_fmt format, PixelPoint corner,
+                  Bitmap& picture) {
+  const auto [across, down] = HalvingOf(format);
+  const PixelPoint from{corner.x >> across << across, corner.y >> down << down};
+  const PixelPoint skip{corner.x - from.x, corner.y - from.y};
+  if (skip.x == 0 && skip.y == 0) return Convert(planes, format, from, picture);
+  // A picture that starts between two colour samples is cut from a larger one that starts on one.
   const auto [width, height] = picture.Size();
-  std::vector<int> blueRow;
-  std::vector<int> redRow;
+  Bitmap larger({width + skip.x, height + skip.y});
+  Convert(planes, format, from, larger);
   for (int y = 0; y < height; ++y) {
-    EnlargeRow(planes[1], corner.y + y, blueRow);
-    EnlargeRow(planes[2], corner.y + y, redRow);
-    const unsigned char* luma = RowOf(planes[0], corner.y + y) + corner.x;
-    const int* blue = blueRow.data() + corner.x;
-    const int* red = redRow.data() + corner.x;
-    Pixel* out = picture.Row(y);
-    for (int x = 0; x < width; ++x) out[x] = FromYCbCr(luma[x], blue[x], red[x]);
+    std::copy_n(larger.Row(y + skip.y) + skip.x, width, picture.Row(y));
   }
 }
 

@@ -1,5 +1,5 @@
-// Turns Theora's planes into pixels. SDL's own conversion repeats each colour sample two by two,
-// which shows as steps along the flat inks' edges; this one blends between them.
+// Turns Theora's planes into pixels, with libyuv. Where the colour planes have fewer samples than
+// the picture has pixels, it blends between them, as steps would show along the flat inks' edges.
 #pragma once
 
 #include <theora/codec.h>
@@ -8,7 +8,8 @@
 
 namespace oska {
 
-// Fills `picture` from `corner` on. The planes are 4:2:0, in the studio range of BT.601.
-void ConvertYCbCr(const th_ycbcr_buffer& planes, PixelPoint corner, Bitmap& picture);
+// Fills `picture` from `corner` on. The planes are in the studio range of BT.601.
+void ConvertYCbCr(const th_ycbcr_buffer& planes, th_pixel_fmt format, PixelPoint corner,
+                  Bitmap& picture);
 
 }  // namespace oska

@@ -177,6 +177,8 @@ TEST(Reward, IsSavedOnlyOnceTheCardHasShownItsPicture) {
   Player player(AtEpisode(3));
   EarnCard(player);
   EXPECT_EQ(player.PlaceOf("Slot 0"), player.PlaceOf("Slot 3"));
+  ExpectNumbers(player, "the card dealt",
+                [](int slot) { return slot <= 3 ? Number::Full : Number::Faint; });
   player.Tap("Slot 0");
   player.Wait(5.5f);
   EXPECT_THAT(ProgressOnDisk(), Contains(testing::Pair("CHAPTER_OPEN", 2)));

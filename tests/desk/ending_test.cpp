@@ -25,6 +25,20 @@ void DropPiece(Player& player, int piece, int slot, Vec2 miss = {}) {
 
 bool IsShown(int slot) { return Visibility(Album().ButtonCGs[slot]->node()) > 0; }
 
+// The middle of that object as it is drawn, and as it would be with no black before it.
+bool IsInSight(Player& player, std::string_view path) {
+  const auto drawn = [&player, middle = player.PlaceOf(path)] {
+    player.engine().Draw();
+    return player.backend().PixelAt(middle);
+  };
+  const Color seen = drawn();
+  Node& black = Album().BlackColor->node();
+  black.active = false;
+  const Color bare = drawn();
+  black.active = true;
+  return seen == bare;
+}
+
 // From the tower's pieces flying together.
 void WatchTheEnding(Player& player) {
   const auto readOnTo = [&player](const char* scene) {
@@ -113,6 +127,7 @@ TEST(EndingAlbum, LightsEveryPictureAndThenOpensOnlyTheNinthForGood) {
   Player player({.firstScene = "EndingAlbum", .progress = {{"CHAPTER_OPEN", 10}}});
   EXPECT_NEAR(SecondsUntil(player, [] { return Game().TouchStack == 0; }), 3.5 + 12.8, kFewFrames);
   EXPECT_EQ(player.CountHeard("album_card"), 10);
+  EXPECT_TRUE(IsInSight(player, "Slot 9")) << "the picture to find is covered";
   for (int slot = 0; slot < kPictureSlotCount; ++slot) {
     EXPECT_EQ(player.CanReach(fmt::format("Slot {}", slot)), slot == 9) << "slot " << slot;
   }

@@ -121,6 +121,8 @@ TEST(ClueMemo, ItsFirstOpeningUncoversANewToolOnceOnEachDevice) {
     for (const bool isFirstTime : {true, false}) {
       SCOPED_TRACE(fmt::format("episode {}, first time {}", episode, isFirstTime));
       Player player(launch);
+      // Every player meets the pad in log 5, before the grille's turn.
+      EXPECT_EQ(Prefs().GetInt("EverOTPOn"), episode == 8 || !isFirstTime);
       BringStrip(player);
       TakeStrip(player);
       EXPECT_EQ(!LidComp::me->Lid_Top_IsOn, isFirstTime);

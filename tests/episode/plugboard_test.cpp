@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "core/mobile_indicator_comp.h"
@@ -136,6 +137,33 @@ TEST_F(Plugboard, IsSolvedByPullingTheOneWrongPair) {
   EXPECT_FALSE(Desk().IsSolved);
   player_.Tap("Plug Z");
   ExpectOneSolveAndFreeInput();
+}
+
+// At the effects' step times each sound's own factor, of which the solve's chime has the least.
+// Heard at the quietest step but silence, since what is heard is held to 1.
+TEST(PlugboardSounds, AreEachHeardAtTheirOwnLevel) {
+  Launch launch = AtEpisode(1);
+  launch.preferences.emplace_back("SFXIndex", 1);
+  Player player(launch);
+  Settle(player);
+  OpenLid(player, LidSide::Bottom);
+  Connect(player, {'Z', 'X'});  // reversed, which the hint points out
+  for (const Pair& pair : kTrue) Connect(player, pair);
+  player.Tap("Plug X");
+  Settle(player);
+  ASSERT_TRUE(Desk().IsSolved);
+  for (const auto& [sound, factor] : {std::pair{"plug", 0.5f},
+                                      {"unplug", 0.5f},
+                                      {"solved", 0.25f},
+                                      {"reverse_hint", 0.25f},
+                                      {"lid_open", 1.0f}}) {
+    std::vector<float> volumes;
+    for (const PlayedSound& heard : player.backend().Sounds()) {
+      if (heard.name == sound) volumes.push_back(heard.volume);
+    }
+    EXPECT_THAT(volumes, testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(factor)))
+        << sound;
+  }
 }
 
 // The pull's clip is shorter than the wait for the flourish, but nothing may depend on that.

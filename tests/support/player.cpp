@@ -53,6 +53,9 @@ Launch AtEpisode(int episode, int language) {
   for (const char* flag : {"ITEM_12", "ITEM_13", "ITEM_15"}) {
     launch.progress.emplace_back(flag, episode > 2);
   }
+  // The memo's first openings in logs 5 and 8 bring in the pad and the grille.
+  if (episode > 5) launch.preferences.emplace_back("EverOTPOn", 1);
+  if (episode > 8) launch.preferences.emplace_back("EverGrilleOn", 1);
   return launch;
 }
 

@@ -50,16 +50,21 @@ void AlbumComp::StartSlots() {
     ButtonTexts[n]->Fade(isUnheardOf ? 0 : kEmptyNumberAlpha);
   }
   // In the album's own scene the first two logs' pictures are gone for good: their numbers stay
-  // faint beside the mended pictures that take their place.
+  // faint under those of the mended pictures that take their place.
   const auto isGone = [isAtDesk](int n) { return !isAtDesk && (n == 2 || n == 3); };
   for (int n = 1; n < episode; ++n) {
     if (!isGone(n)) ShowSlot(n);
   }
   if (!isFinished) return;
 
-  const auto replace = [this](int old, int successor) {
+  // There they are lit; at the desk they keep their numbers as they were.
+  const auto replace = [this, isAtDesk](int old, int successor) {
     ButtonCGs[old]->Hide();
-    ButtonCGs[successor]->Show();
+    if (isAtDesk) {
+      ButtonCGs[successor]->Show();
+    } else {
+      ShowSlot(successor);
+    }
   };
   replace(2, kMendedTwo);
   replace(3, kMendedThree);

@@ -63,11 +63,11 @@ NumberBoxes DrawNumberBoxes(Player& player) {
 // without the numbers, as (1 to 21) the contrast of text is measured.
 std::array<float, 10> Contrasts(Player& player) {
   const NumberBoxes drawn = DrawNumberBoxes(player);
-  Group& numbers = *Album().NumbersCG;
-  const float alpha = numbers.alpha.Get();
-  numbers.alpha.Set(0);
+  std::vector<bool> wereActive;
+  for (Label* label : Album().ButtonTexts)
+    wereActive.push_back(std::exchange(label->node().active, false));
   const NumberBoxes behind = DrawNumberBoxes(player);
-  numbers.alpha.Set(alpha);
+  for (int n = 0; n < kPictureSlotCount; ++n) Album().ButtonTexts[n]->node().active = wereActive[n];
   std::array<float, 10> contrasts{};
   for (int slot = 1; slot <= 9; ++slot) {
     contrasts[slot] = 1;
@@ -82,13 +82,15 @@ std::array<float, 10> Contrasts(Player& player) {
 // A full slot's number reads clearly: 3 is the least contrast asked of large text. An empty one's
 // is faint, so that the album shows which pictures are still to come, yet told from the album
 // behind it: a tenth brighter at least (a number not drawn gives 1), and nearer to that than to a
-// readable one (below the square root of 3, half way on contrast's scale).
+// readable one (below the square root of 3, half way on contrast's scale). The empty ones are all
+// alike, within a tenth: one that stood out would seem to hold something.
 enum class Number : std::uint8_t { Full, Faint, Hidden };
 
 constexpr auto Every = [](Number kind) { return [kind](int /*slot*/) { return kind; }; };
 
 void ExpectNumbers(Player& player, std::string_view when, const std::function<Number(int)>& kind) {
   const std::array<float, 10> contrasts = Contrasts(player);
+  std::vector<float> faint;
   for (int slot = 1; slot <= 9; ++slot) {
     const float contrast = contrasts[slot];
     const std::string what = fmt::format("{}, number {}", when, slot);
@@ -97,10 +99,14 @@ void ExpectNumbers(Player& player, std::string_view when, const std::function<Nu
       case Number::Faint:
         EXPECT_GE(contrast, 1.1f) << what;
         EXPECT_LE(contrast, std::sqrt(3.0f)) << what;
+        faint.push_back(contrast);
         break;
       case Number::Hidden: EXPECT_LT(contrast, 1.01f) << what; break;
     }
   }
+  if (faint.empty()) return;
+  const auto [least, most] = std::ranges::minmax(faint);
+  EXPECT_LE(most, least * 1.1f) << when << ", the faint numbers";
 }
 
 // No bubble lies over any of the nine numbers.
@@ -140,6 +146,29 @@ TEST(Album, StartsInItsOwnSceneWithNoDeskToAsk) {
   for (int slot = 1; slot <= 9; ++slot) {
     EXPECT_EQ(Album().ButtonTexts[slot]->fadeAlpha(), slot == 2 || slot == 3 ? 0.1f : 1) << slot;
   }
+}
+
+// The numbers that can be read, from the left of the top row.
+std::vector<std::string> NumbersInSight() {
+  std::vector<const Label*> lit;
+  for (const Label* label : Album().ButtonTexts) {
+    if (Visibility(label->node()) == 1 && !label->text().empty()) lit.push_back(label);
+  }
+  std::ranges::sort(lit, {}, [](const Label* label) {
+    const Vec2 place = label->node().CanvasRect().Centre();
+    return std::pair{-place.y, place.x};
+  });
+  std::vector<std::string> texts;
+  for (const Label* label : lit) texts.push_back(label->text());
+  return texts;
+}
+
+// Two of the pictures are mended there, and are numbered as they were.
+TEST(Album, InItsOwnSceneNumbersEveryPictureFromOneToTen) {
+  Player player({.firstScene = "EndingAlbum"});
+  player.WaitUntil("the picture to find", [] { return Game().TouchStack == 0; });
+  EXPECT_THAT(NumbersInSight(), ElementsAre("1", "2", "10", "3", "4", "9", "8", "7", "6", "5"));
+  ExpectNumbers(player, "the last picture to find", Every(Number::Full));
 }
 
 TEST(Album, IsBrowsedOutOfReachOfTheDeskAndLeavesItAsItWas) {

@@ -32,8 +32,8 @@ constexpr std::array<Mount, kPictureSlotCount> kMounts{{
     {1, false, "8"},
     {0, false, "9"},
     {2, true, "10"},
-    {1, true, ""},
-    {3, true, ""},
+    {1, true, "2"},
+    {3, true, "3"},
     {0, false, ""},
 }};
 
@@ -79,15 +79,21 @@ void AddPage(Node& parent, AlbumComp& album) {
   arrow.Add<Hover>([&album] { album.OnArrowButton(); }, [&album] { album.OffArrowButton(); });
 }
 
-// Over the dark, which the story talks about them in; the large picture covers them.
+Vec2 NumberPlace(const Mount& mount) { return {ColumnX(mount), mount.isTopRow ? 75.0f : -43.0f}; }
+
+// Over the dark, which the story talks about them in; the large picture covers them. A mended
+// picture's number is its slot's, and shows only with it: it is lit over the faint number of the
+// picture that it mends, and would otherwise make that one less faint than the rest.
 void AddNumbers(Node& parent, AlbumComp& album) {
   Node& numbers = parent.AddChild("Numbers");
   album.NumbersCG = &numbers.Add<Group>();
   for (int n = 0; n < kPictureSlotCount; ++n) {
     const Mount& mount = kMounts[n];
-    album.ButtonTexts[n] =
-        &AddText(numbers, mount.label, {ColumnX(mount), mount.isTopRow ? 75.0f : -43.0f}, {30, 16},
-                 {{Font::Serif, 12}, kBrass});
+    const bool isMended = n == kMendedTwo || n == kMendedThree;
+    Node& slot = album.ButtonCGs[n]->node();
+    album.ButtonTexts[n] = &AddText(isMended ? slot : numbers, mount.label,
+                                    NumberPlace(mount) - (isMended ? slot.position.Get() : Vec2{}),
+                                    {30, 16}, {{Font::Serif, 12}, kBrass});
   }
 }
 

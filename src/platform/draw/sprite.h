@@ -23,7 +23,7 @@ class SpriteLibrary {
   explicit SpriteLibrary(std::filesystem::path artFolder) : folder_(std::move(artFolder)) {}
 
   // "desk/lid_top" is desk/lid_top.png or .jpg. The sprite lives as long as the library. Throws
-  // FatalError for a file that is missing or is no picture.
+  // FatalError for a file that is missing, cannot be read or is no picture.
   const Sprite& Get(std::string_view name);
 
  private:

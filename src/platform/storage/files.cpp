@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -36,11 +37,21 @@ class Descriptor {
       : number_(open(path.c_str(), flags | O_CLOEXEC, kFileMode)) {
     Check(number_ >= 0, "open");
   }
+  Descriptor(Descriptor&& other) noexcept : number_(std::exchange(other.number_, -1)) {}
   ~Descriptor() {
     if (number_ >= 0) close(number_);
   }
   Descriptor(const Descriptor&) = delete;
   Descriptor& operator=(const Descriptor&) = delete;
+  Descriptor& operator=(Descriptor&&) = delete;
+
+  // A stream that owns the file from then on.
+  ReadStream IntoStream() {
+    ReadStream stream(fdopen(number_, "rb"));
+    Check(stream != nullptr, "open");
+    number_ = -1;
+    return stream;
+  }
 
   void Write(std::string_view bytes) const {
     while (!bytes.empty()) {
@@ -80,8 +91,16 @@ class Descriptor {
   int number_;
 };
 
-bool IsUsable(const struct stat& status) {
-  return S_ISREG(status.st_mode) && status.st_size <= kLargestFile;
+// Only a plain file is opened, as opening a device could do something. Its descriptor is checked
+// again, in case the file was replaced in between, and so the open must not wait. Nothing, with the
+// status of what is there, for anything else.
+std::optional<Descriptor> OpenPlainFile(const fs::path& path, struct stat& status) {
+  Check(stat(path.c_str(), &status) == 0, "stat");
+  if (!S_ISREG(status.st_mode)) return std::nullopt;
+  std::optional<Descriptor> file(std::in_place, path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+  status = file->Status();
+  if (!S_ISREG(status.st_mode)) return std::nullopt;
+  return file;
 }
 
 // What a failure to reach a file says of what is at the path: nothing, or something that is no
@@ -94,6 +113,33 @@ bool IsNoFile(const std::error_code& cause) {
 // A disk that has no room now may have room by the next save.
 bool IsFull(const std::error_code& cause) {
   return cause == std::errc::no_space_on_device || cause.value() == EDQUOT;
+}
+
+// What stands in a plain file's place.
+std::string_view KindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "a device";
+}
+
+// Throws FatalError for what is not a plain file, and std::system_error where the system refuses.
+Descriptor OpenAssetFile(const fs::path& file) {
+  struct stat status {};
+  std::optional<Descriptor> opened = OpenPlainFile(file, status);
+  if (!opened) throw FatalError(fmt::format("it is {}, not a plain file", KindOf(status.st_mode)));
+  return std::move(*opened);
+}
+
+// The system's refusal in words of the game's line, as a clause after the file's name.
+std::string AssetCause(const fs::path& file, const std::error_code& cause) {
+  if (cause == std::errc::no_such_file_or_directory || cause == std::errc::not_a_directory) {
+    struct stat link {};
+    return lstat(file.c_str(), &link) == 0 ? "it links to nothing" : "it is missing";
+  }
+  std::string said = cause.message();
+  if (!said.empty()) said[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(said[0])));
+  return said;
 }
 
 // Makes a rename outlast a power cut. The new file is in place even if this fails.
@@ -137,17 +183,27 @@ bool IsAbsent(const fs::path& path) {
 }
 
 std::optional<std::string> ReadFile(const fs::path& path) try {
-  // Only a regular file is opened, as opening a device could do something. Its descriptor is
-  // checked again, in case the file was replaced in between, and so the open must not wait.
   struct stat status {};
-  Check(stat(path.c_str(), &status) == 0, "stat");
-  if (!IsUsable(status)) return std::nullopt;
-  const Descriptor file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
-  if (!IsUsable(file.Status())) return std::nullopt;
-  return file.ReadAll(kLargestFile);
+  const std::optional<Descriptor> file = OpenPlainFile(path, status);
+  if (!file || status.st_size > kLargestFile) return std::nullopt;
+  return file->ReadAll(kLargestFile);
 } catch (const std::system_error& error) {
   if (IsNoFile(error.code())) return std::nullopt;
   throw FatalError(fmt::format("Can't read {}: {}", path.string(), error.code().message()));
+}
+
+ReadStream OpenAsset(const fs::path& file) try {
+  return OpenAssetFile(file).IntoStream();
+} catch (const std::system_error& error) {
+  throw FatalError(AssetCause(file, error.code()));
+}
+
+std::string ReadAsset(const fs::path& file) try {
+  std::optional<std::string> bytes = OpenAssetFile(file).ReadAll(kLargestFile);
+  if (!bytes) throw FatalError(fmt::format("it is larger than {} MiB", kLargestFile >> 20));
+  return std::move(*bytes);
+} catch (const std::system_error& error) {
+  throw FatalError(AssetCause(file, error.code()));
 }
 
 bool WriteFileAtomically(const fs::path& path, std::string_view bytes) {

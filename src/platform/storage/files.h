@@ -1,9 +1,11 @@
-// Whole files, read and written at once.
+// Whole files, read and written at once, and the game's assets opened to read.
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +22,20 @@ bool IsAbsent(const std::filesystem::path& path);
 // there but that the system will not give, for want of permission or as its path is too long, is
 // no damage: this throws FatalError, naming the file and the cause. No open ever waits.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
+
+struct CloseStream {
+  void operator()(std::FILE* stream) const { std::fclose(stream); }
+};
+using ReadStream = std::unique_ptr<std::FILE, CloseStream>;
+
+// Opens one of the game's assets to read as ReadFile opens its files: a plain file only, and never
+// waiting. Throws FatalError with the bare cause, for the caller to name the file and its kind:
+// "it is missing", "it links to nothing", "it is a FIFO, not a plain file", or what the system
+// said.
+ReadStream OpenAsset(const std::filesystem::path& file);
+
+// All of an asset's bytes, opened as OpenAsset opens it. Over 64 MiB, it is no asset of the game's.
+std::string ReadAsset(const std::filesystem::path& file);
 
 // Asked before a file of the data folder is written: false, and logged, while the folder is not
 // the game's to write in.

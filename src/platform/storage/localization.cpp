@@ -62,10 +62,14 @@ std::string Localization::Format(std::string_view term, std::string_view argumen
 const Localization::Texts& Localization::TextsOf(std::string_view language) const {
   if (const auto found = loaded_.find(language); found != loaded_.end()) return found->second;
   const std::filesystem::path path = folder_ / FileOf(language);
-  const auto bytes = ReadFile(path);
-  if (!bytes) throw FatalError(fmt::format("Can't read the texts in {}", path.string()));
+  std::string bytes;
   try {
-    return loaded_.emplace(language, nlohmann::json::parse(*bytes).get<Texts>()).first->second;
+    bytes = ReadAsset(path);
+  } catch (const FatalError& cause) {
+    throw FatalError(fmt::format("Can't read the texts in {}: {}", path.string(), cause.what()));
+  }
+  try {
+    return loaded_.emplace(language, nlohmann::json::parse(bytes).get<Texts>()).first->second;
   } catch (const nlohmann::json::exception& error) {
     throw FatalError(fmt::format("Damaged texts in {}: {}", path.string(), error.what()));
   }

@@ -15,9 +15,26 @@
 
 #include "platform/base/big_endian.h"
 #include "platform/base/fatal_error.h"
+#include "platform/storage/files.h"
 
 namespace oska {
 namespace {
+
+FatalError Failure(const std::filesystem::path& file, std::string_view cause) {
+  return FatalError(fmt::format("Cannot read the font {}: {}", file.string(), cause));
+}
+
+// HarfBuzz's own reading of a file would wait at a FIFO, and tell no cause of a failure.
+hb_blob_t* ReadBlob(const std::filesystem::path& file) {
+  try {
+    std::string* bytes = std::make_unique<std::string>(ReadAsset(file)).release();
+    return hb_blob_create(bytes->data(), static_cast<unsigned>(bytes->size()),
+                          HB_MEMORY_MODE_READONLY, bytes,
+                          [](void* owned) { delete static_cast<std::string*>(owned); });
+  } catch (const FatalError& cause) {
+    throw Failure(file, cause.what());
+  }
+}
 
 // Large enough that any letter has ink.
 constexpr float kProbeSize = 32;
@@ -89,13 +106,10 @@ std::optional<std::string> FaultOfTables(std::string_view bytes) {
 }  // namespace
 
 FontFace::FontFace(FT_Library library, const std::filesystem::path& file, std::u32string_view probe)
-    : bytes_(hb_blob_create_from_file(file.string().c_str())) {
-  const auto failure = [&](std::string_view cause) {
-    return FatalError(fmt::format("Cannot read the font {}: {}", file.string(), cause));
-  };
+    : bytes_(ReadBlob(file)) {
+  const auto failure = [&](std::string_view cause) { return Failure(file, cause); };
   unsigned length = 0;
   const char* data = hb_blob_get_data(bytes_.get(), &length);
-  if (length == 0 && !exists(file)) throw failure("it is missing");
   if (const auto fault = FaultOfTables({data, length})) throw failure(*fault);
   FT_Face outlines = nullptr;
   const auto* fontBytes = reinterpret_cast<const FT_Byte*>(data);

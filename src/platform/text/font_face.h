@@ -23,8 +23,8 @@ using Owned = std::unique_ptr<T, Releaser<T, Release>>;
 
 class FontFace {
  public:
-  // Throws FatalError if the file is missing, cut short, damaged or no font, or if it lacks a
-  // character of `probe` or draws one without ink.
+  // Throws FatalError if the file is missing, cannot be read, is cut short, damaged or no font, or
+  // if it lacks a character of `probe` or draws one without ink.
   FontFace(FT_Library library, const std::filesystem::path& file, std::u32string_view probe);
 
   bool Has(char32_t code) const;

@@ -1,12 +1,16 @@
 // A picture, font, sound or film that is cut short or damaged fails as a missing one does, in one
-// line of the game's own that names it, and no library prints anything of its own. A whole picture
-// of any kind that an editor, a camera or a phone writes is shown as its file describes it.
+// line of the game's own that names it, and no library prints anything of its own; so does an
+// asset that cannot be read, with the cause. A whole picture of any kind that an editor, a camera
+// or a phone writes is shown as its file describes it.
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <fstream>
+#include <future>
 #include <random>
 #include <span>
 
@@ -18,8 +22,10 @@
 #include "platform/sdl/headless_backend.h"
 #include "platform/sdl/sound/mixer.h"
 #include "platform/storage/files.h"
+#include "platform/storage/localization.h"
 #include "platform/text/typesetter.h"
 #include "support/logged_lines.h"
+#include "support/odd_files.h"
 #include "support/temp_folder.h"
 
 namespace oska {
@@ -47,8 +53,8 @@ Reading Throws(const std::function<void(const fs::path&)>& open) {
 Reading Text(std::string_view text, Font font, std::string_view language) {
   return Throws([=](const fs::path& file) {
     for (const auto& shipped : fs::directory_iterator(kFonts)) {
-      const fs::path beside = file.parent_path() / shipped.path().filename();
-      if (!exists(beside)) create_symlink(shipped.path(), beside);
+      std::error_code taken;  // by the file itself, or out of reach with it
+      create_symlink(shipped.path(), file.parent_path() / shipped.path().filename(), taken);
     }
     Typesetter(file.parent_path()).Layout(text, {font}, 100, language);
   });
@@ -408,6 +414,87 @@ TEST(PictureKinds, OneThatCannotBeDrawnIsSaidToBeNotSupported) {
     ExpectNamedInOneLine(kPictures / "photo.jpg", Throws(OpenPicture), bytes, "of another kind",
                          testing::AllOf(testing::HasSubstr("is not supported"),
                                         testing::Not(testing::HasSubstr("damaged"))));
+  }
+}
+
+// Reads on a thread of its own, so that an open that waits fails the test, and a writer at the
+// FIFO then lets it go on, each time that it is opened.
+std::vector<std::string> ReadInTime(const Reading& read, const fs::path& file) {
+  std::future<std::vector<std::string>> said = std::async(std::launch::async, read, file);
+  if (said.wait_for(std::chrono::seconds(10)) == std::future_status::ready) return said.get();
+  ADD_FAILURE() << file << " is waited for";
+  do {
+    close(open(file.c_str(), O_WRONLY | O_NONBLOCK));
+  } while (said.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready);
+  return said.get();
+}
+
+// Where a file of that name goes in the folder, with something else in its place; nothing if this
+// user cannot make it.
+using Oddity = std::function<std::optional<fs::path>(const fs::path& folder, const fs::path& name)>;
+
+Oddity InPlace(const std::function<void(const fs::path&)>& make) {
+  return [=](const fs::path& folder, const fs::path& name) {
+    make(folder / name);
+    return folder / name;
+  };
+}
+
+Oddity InPlace(const OddFile& odd) {
+  return [=](const fs::path& folder, const fs::path& name) -> std::optional<fs::path> {
+    if (!odd.make(folder / name)) return std::nullopt;  // a device, for a user who may not
+    return folder / name;
+  };
+}
+
+// A folder that cannot be searched: for root, who may search any folder, one at a link that the
+// system will not follow.
+std::optional<fs::path> InUnsearchableFolder(const fs::path& folder, const fs::path& name) {
+  MakeUnreadable(folder / "art");
+  return folder / "art" / name;
+}
+
+TEST(UnreadableFiles, AreNamedInOneLineWithTheirCauseAtOnce) {
+  const struct {
+    fs::path file;
+    Reading read;
+  } kOnePerKind[] = {
+      {kAssets / "art/prints/icon.png", Throws(OpenPicture)},  // the scene's size, then its pixels
+      {kAssets / "art/prints/album.jpg", Throws(LoadPicture)},
+      {kFonts / "sans.otf", Text("A", Font::Sans, "English")},
+      {kAssets / "sounds/click.ogg", Throws(Play)},
+      {kAssets / "music/track_0.ogg", Throws(Play)},
+      {kColoursFilm, Film},
+      {kAssets / "text/en.json",
+       Throws([](const fs::path& file) { Localization(file.parent_path()).Translate("TITLE_1"); })},
+  };
+  const auto notPlain = [](const char* kind) {
+    return fmt::format("it is {}, not a plain file", kind);
+  };
+  const struct {
+    Oddity place;
+    std::string cause;
+  } kOddities[] = {
+      {InPlace(kNotPlainFiles[0]), notPlain(kNotPlainFiles[0].name)},
+      {InPlace(kNotPlainFiles[1]), notPlain(kNotPlainFiles[1].name)},
+      {InPlace(kNotPlainFiles[2]), notPlain(kNotPlainFiles[2].name)},
+      {InPlace([](const fs::path& at) { fs::create_directory(at); }), notPlain("a folder")},
+      {InPlace([](const fs::path& at) { fs::create_symlink("gone", at); }), "it links to nothing"},
+      {InPlace(MakeUnreadable), "file name too long"},
+      {InUnsearchableFolder, "file name too long"},
+  };
+  for (const auto& [whole, read] : kOnePerKind) {
+    for (const auto& [place, cause] : kOddities) {
+      const TempFolder folder;
+      const std::optional<fs::path> file = place(folder.path(), whole.filename());
+      if (!file) continue;
+      testing::internal::CaptureStderr();
+      EXPECT_THAT(ReadInTime(read, *file),
+                  testing::ElementsAre(testing::AllOf(testing::HasSubstr(file->string() + ": "),
+                                                      testing::EndsWith(cause))))
+          << *file << " " << cause;
+      EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << *file;
+    }
   }
 }
 

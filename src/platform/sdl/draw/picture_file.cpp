@@ -82,18 +82,14 @@ SdlPtr<SDL_Surface> ViewAsSurface(Bitmap& bitmap) {
 }
 
 SdlPtr<SDL_Surface> LoadSurface(const std::filesystem::path& file) {
-  const auto failure = [&](std::string_view cause) {
-    return FatalError(fmt::format("Cannot read the picture {}: {}", file.string(), cause));
-  };
-  const std::optional<std::string> bytes = ReadFile(file);
-  if (!bytes) throw failure(IsAbsent(file) ? "it is missing" : "it cannot be opened");
-  const Format* format = FormatOf(*bytes);
-  if (!format) throw failure("it is no PNG or JPEG");
-  if (const auto fault = format->fault(*bytes)) throw failure(*fault);
   try {
-    return format->decode(*bytes);
-  } catch (const FatalError& fault) {
-    throw failure(fault.what());
+    const std::string bytes = ReadAsset(file);
+    const Format* format = FormatOf(bytes);
+    if (!format) throw FatalError("it is no PNG or JPEG");
+    if (const auto fault = format->fault(bytes)) throw FatalError(std::string(*fault));
+    return format->decode(bytes);
+  } catch (const FatalError& cause) {
+    throw FatalError(fmt::format("Cannot read the picture {}: {}", file.string(), cause.what()));
   }
 }
 

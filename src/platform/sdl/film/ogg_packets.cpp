@@ -1,16 +1,16 @@
 #include "platform/sdl/film/ogg_packets.h"
 
-#include <fstream>
+#include <cstdio>
 
 #include "platform/base/fatal_error.h"
+#include "platform/storage/files.h"
 
 namespace oska {
 namespace {
 
 class PageReader {
  public:
-  explicit PageReader(const std::filesystem::path& file) : in_(file, std::ios::binary) {
-    if (!in_) throw FatalError("it cannot be opened");
+  explicit PageReader(const std::filesystem::path& file) : in_(OpenAsset(file)) {
     ogg_sync_init(&sync_);
   }
   ~PageReader() { ogg_sync_clear(&sync_); }
@@ -23,15 +23,15 @@ class PageReader {
     ogg_page page{};
     for (int result = 0; (result = ogg_sync_pageout(&sync_, &page)) != 1;) {
       if (result < 0) throw FatalError("a page is damaged");
-      in_.read(ogg_sync_buffer(&sync_, kChunk), kChunk);
-      if (in_.gcount() == 0) throw FatalError("it ends too soon");
-      ogg_sync_wrote(&sync_, static_cast<long>(in_.gcount()));
+      const std::size_t count = std::fread(ogg_sync_buffer(&sync_, kChunk), 1, kChunk, in_.get());
+      if (count == 0) throw FatalError("it ends too soon");
+      ogg_sync_wrote(&sync_, static_cast<long>(count));
     }
     return page;
   }
 
  private:
-  std::ifstream in_;
+  ReadStream in_;
   ogg_sync_state sync_{};
 };
 

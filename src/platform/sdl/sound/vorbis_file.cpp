@@ -7,6 +7,7 @@
 
 #include "platform/base/fatal_error.h"
 #include "platform/sdl/film/ogg_packets.h"
+#include "platform/storage/files.h"
 
 namespace oska {
 namespace {
@@ -31,14 +32,17 @@ VorbisFile::VorbisFile(const std::filesystem::path& file) {
   const auto failure = [&](std::string_view cause) {
     return FatalError(fmt::format("Cannot read the sound {}: {}", file.string(), cause));
   };
-  if (!exists(file)) throw failure("it is missing");
   // Cut short, it would open, and end early or fall silent. Its pages are cheap to read.
+  ReadStream stream;
   try {
     ReadOggPackets(file, "\x01vorbis", [](ogg_packet&) {});
+    stream = OpenAsset(file);
   } catch (const FatalError& cause) {
     throw failure(cause.what());
   }
-  if (ov_fopen(file.string().c_str(), &file_) != 0) throw failure("it is not Ogg Vorbis");
+  // Once open, vorbisfile closes the stream as it is cleared; until then, it is ours to close.
+  if (ov_open(stream.get(), &file_, nullptr, 0) != 0) throw failure("it is not Ogg Vorbis");
+  stream.release();
   for (int link = 0; link < ov_streams(&file_); ++link) {
     if (const std::optional<std::string> cause = Unsupported(*ov_info(&file_, link))) {
       ov_clear(&file_);

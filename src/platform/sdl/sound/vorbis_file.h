@@ -16,7 +16,7 @@ namespace oska {
 class VorbisFile final : public SoundSource {
  public:
   // Throws FatalError for a file that cannot be read, is cut short or damaged, or has more than
-  // two channels.
+  // two channels or a rate beyond 8 to 192 kHz.
   explicit VorbisFile(const std::filesystem::path& file);
   ~VorbisFile() override { ov_clear(&file_); }
   VorbisFile(const VorbisFile&) = delete;

@@ -9,6 +9,7 @@ they made.
 
 import json
 import subprocess
+import sys
 import tempfile
 import unittest
 from pathlib import Path
@@ -18,6 +19,9 @@ from fontTools.ttLib import TTFont
 from PIL import Image
 
 ROOT = Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(ROOT / "tools"))
+from game_data import EPISODE_ROW  # noqa: E402  (the bakes' own reading of the episode table)
+
 TEXTS = ("text/en.json", "text/ko.json", "text/zh.json", "text/ja.json", "text/cipher.json")
 # What the bakes of the board texts, the clues and the fonts read and write.
 PAGE_SOURCES = ("assets/text", "assets/puzzles.json", "assets/art/clues", "assets/fonts",
@@ -50,12 +54,19 @@ class Checkout:
         for kind in kinds:
             test.assertEqual(self.bake(kind), (0, ""), kind)
 
-    def replace(self, path, old, new):
-        file = self.root / path
+    def set_term(self, path, term, value):
+        """A term given its own words here, so that a test holds whatever the shipped page says."""
+        texts = self.json(path)
+        texts[term] = value
+        (self.root / path).write_text(json.dumps(texts, ensure_ascii=False, indent=2),
+                                      encoding="utf-8")
+
+    def replace_episode_row(self, episode, rewrite):
+        """The table's row of the episode, as `rewrite` makes it of the row's match."""
+        file = self.root / "src/episode/episodes.cpp"
         text = file.read_text(encoding="utf-8")
-        if old not in text:
-            raise AssertionError(f"{path} has no {old!r}")
-        file.write_text(text.replace(old, new, 1), encoding="utf-8")
+        row = list(EPISODE_ROW.finditer(text))[episode]
+        file.write_text(text[:row.start()] + rewrite(row) + text[row.end():], encoding="utf-8")
 
     def add_byte_order_mark(self, path):
         """Once: a second mark would be a character, where JSON has no place for one."""
@@ -73,9 +84,11 @@ def bar_heights(checkout):
 class APage(unittest.TestCase):
     def test_a_page_of_log_7_is_laid_out_counted_into_the_graph_and_given_its_characters(self):
         checkout = Checkout(self, *PAGE_SOURCES)
+        checkout.set_term("assets/text/en.json", "CHA7_9", "I count to forty-one.")
+        checkout.bake_all(self, "board_texts", "clues")
         before = bar_heights(checkout)
-        checkout.replace("assets/text/en.json", "I count to forty-one.", "I count to forty-two.")
-        checkout.replace("assets/text/ja.json", "四十一まで数える。", "鰯を四十二まで数える。")
+        checkout.set_term("assets/text/en.json", "CHA7_9", "I count to forty-two.")
+        checkout.set_term("assets/text/ja.json", "CHA7_9", "鰯を四十二まで数える。")
         self.assertNotIn(ord("鰯"), TTFont(checkout.root / "assets/fonts/sans_ja.otf").getBestCmap())
 
         checkout.bake_all(self, "board_texts", "clues", "fonts")
@@ -90,7 +103,7 @@ class APage(unittest.TestCase):
 
     def test_a_page_with_a_character_that_no_card_has_stops_the_bake_at_its_term(self):
         checkout = Checkout(self, *PAGE_SOURCES)
-        checkout.replace("assets/text/en.json", "I count to forty-one.", "I count to 41.")
+        checkout.set_term("assets/text/en.json", "CHA7_9", "I count to 41.")
         self.assertEqual(checkout.bake("board_texts"),
                          (1, "CHA7_9: the board has no card for '4'"))
 
@@ -118,24 +131,34 @@ class ATextWithAByteOrderMark(unittest.TestCase):
 class TheSecretPages(unittest.TestCase):
     """They are the game's episode table, and the bakes read them there."""
 
-    ROW_OF_LOG_6 = "{20, keyMono[5], 1, 4, {8, 15, 16, 19, 20}, {2}}"
-
     def test_a_page_made_secret_in_the_table_is_laid_out_as_one_and_counted_into_the_graph(self):
         checkout = Checkout(self, *PAGE_SOURCES)
         before = bar_heights(checkout)
-        checkout.replace("src/episode/episodes.cpp", "{9, 10, 11,", "{8, 9, 10, 11,")
+        board_before = checkout.json("assets/text/cipher.json")
+        secret = {term for term, page in board_before.items()
+                  if term.startswith("CHA7_") and page.startswith("#")}
+        # The plain page just before the log's first secret one.
+        page = min(int(term.removeprefix("CHA7_")) for term in secret) - 1
+        made_secret = f"CHA7_{page}"
 
+        def with_the_page(row):
+            pages = sorted({*(int(p) for p in row[1].split(",") if p.strip()), page})
+            listed = ", ".join(map(str, pages))
+            return row[0][:row.start(1) - row.start()] + listed + row[0][row.end(1) - row.start():]
+
+        checkout.replace_episode_row(7, with_the_page)
         checkout.bake_all(self, "board_texts", "clues")
 
         board = checkout.json("assets/text/cipher.json")
-        self.assertTrue(board["CHA7_8"].startswith("#"), board["CHA7_8"])
-        self.assertFalse(board["CHA7_7"].startswith("#"), board["CHA7_7"])
-        letters = sum(symbol.isalpha() for symbol in board["CHA7_8"])
+        self.assertEqual({term for term, text in board.items()
+                          if term.startswith("CHA7_") and text.startswith("#")},
+                         secret | {made_secret})
+        letters = sum(symbol.isalpha() for symbol in board[made_secret])
         self.assertEqual(sum(bar_heights(checkout).values()) - sum(before.values()), letters)
 
     def test_a_table_that_cannot_be_read_stops_the_bake_naming_the_file(self):
         checkout = Checkout(self, *PAGE_SOURCES)
-        checkout.replace("src/episode/episodes.cpp", self.ROW_OF_LOG_6, "kLog6")
+        checkout.replace_episode_row(6, lambda row: "kLog6")
         status, line = checkout.bake("board_texts")
         self.assertEqual(status, 1)
         self.assertRegex(line, r"^src/episode/episodes.cpp: found 10 rows of the episode table")

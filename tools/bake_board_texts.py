@@ -2,8 +2,9 @@
 """Lays out the English pages and credit pages for the letter board.
 
 Reads assets/text/en.json, and which pages are secret from the game's episode table, and writes
-assets/text/cipher.json; with --check it writes nothing and fails if that file is stale. The board fills its rows by count alone, so every row is padded here
-with blank cards ("/"). A space takes no card, "&" brackets a key word and "#" starts a secret page.
+assets/text/cipher.json; with --check it writes nothing and fails if that file is stale. The board
+fills its rows by count alone, so every row is padded here with blank cards ("/"). A space takes no
+card, "&" brackets a key word and "#" starts a secret page.
 """
 
 import functools

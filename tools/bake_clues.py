@@ -13,7 +13,6 @@ import json
 import math
 import string
 import sys
-from pathlib import Path
 
 import cairo
 from PIL import Image, ImageChops, ImageFilter

@@ -26,12 +26,14 @@ std::optional<std::string> Unsupported(const vorbis_info& info) {
   return std::nullopt;
 }
 
+FatalError Failure(const std::filesystem::path& file, std::string_view cause) {
+  return FatalError(fmt::format("Cannot read the sound {}: {}", file.string(), cause));
+}
+
 }  // namespace
 
 VorbisFile::VorbisFile(const std::filesystem::path& file) {
-  const auto failure = [&](std::string_view cause) {
-    return FatalError(fmt::format("Cannot read the sound {}: {}", file.string(), cause));
-  };
+  const auto failure = [&](std::string_view cause) { return Failure(file, cause); };
   // Cut short, it would open, and end early or fall silent. Its pages are cheap to read.
   ReadStream stream;
   try {
@@ -59,7 +61,7 @@ bool VorbisFile::IsIn(const std::filesystem::path& film) {
   try {
     return HasOggStream(film, "\x01vorbis");
   } catch (const FatalError& cause) {
-    throw FatalError(fmt::format("Cannot read the sound {}: {}", film.string(), cause.what()));
+    throw Failure(film, cause.what());
   }
 }
 
